@@ -33,6 +33,9 @@ qx_install_missing() {
 # qx_build DIR [cmake options...]
 qx_build() {
   local dir=$1; shift
-  cmake -S "$QX_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+  # A compiler cache, where the machine has one, makes rebuilds in other trees cheap.
+  local launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  cmake -S "$QX_ROOT" -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
   cmake --build "$dir" -j "$(nproc)"
 }
