@@ -21,6 +21,8 @@ LaunchOptions ParseLaunchOptions(std::span<const char* const> args, const char* 
             options.headless = true;
         } else if (text.starts_with(kScreenshot) && text.size() > kScreenshot.size()) {
             options.screenshotPath = text.substr(kScreenshot.size());
+        } else if (!text.empty() && !text.starts_with('-')) {
+            options.addresses.emplace_back(text);
         } else if (options.error.empty()) {
             options.error = "unknown argument: " + std::string(text);
         }
@@ -32,7 +34,7 @@ LaunchOptions ParseLaunchOptions(std::span<const char* const> args, const char* 
 }
 
 int ReportLaunchError(const LaunchOptions& options) {
-    std::fprintf(stderr, "qxbrowser: %s\nusage: qxbrowser [--headless [--screenshot=FILE]]\n", options.error.c_str());
+    std::fprintf(stderr, "qxbrowser: %s\nusage: qxbrowser [--headless [--screenshot=FILE]] [ADDRESS...]\n", options.error.c_str());
     return 2;
 }
 

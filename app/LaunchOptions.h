@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace qx::app {
 
@@ -10,6 +11,7 @@ struct LaunchOptions {
     bool headless = false;       // --headless, or QX_BACKEND=headless in the environment (set even
                                  // when something else on the command line is wrong)
     std::string screenshotPath;  // --screenshot=FILE (headless only)
+    std::vector<std::string> addresses;  // addresses or file paths to open, one tab each
     std::string error;           // not empty: the command line was not understood
 };
 

@@ -8,6 +8,8 @@
 #include "app/LaunchOptions.h"
 #include "app/QXBrowserApp.h"
 #include "app/RunApplication.h"
+#include "mainframe/StartAddresses.h"
+#include "platform/base/Strings.h"
 #include "platform/backend/gtk/CreateGtkBackend.h"
 #include "platform/backend/gtk/GtkBackend.h"
 #include "platform/backend/gtk/GtkWebEngines.h"
@@ -36,6 +38,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "qxbrowser: cannot open the display; --headless runs on a screen in memory\n");
         return 1;
     }
+    std::vector<CString> addresses;
+    for (const std::string& address : options.addresses) addresses.push_back(qx::Utf8ToWide(address));
+    SetStartAddresses(std::move(addresses));
     auto& gtk = static_cast<qx::backend::gtk::GtkBackend&>(*backend);
     return qx::app::RunApplication(*backend, [&gtk] { return std::make_shared<qx::backend::gtk::GtkWebEngines>(gtk); });
 }
