@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/RunApplication.h"
+#include "app/RunHeadless.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Strings.h"
 #include "platform/win/Composition.h"
