@@ -1,5 +1,9 @@
 # Warnings are errors for our own code only; third-party headers come in as system includes.
 set(QX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
+# The fuzz build is clang's: its warnings differ, and the gate for warnings is the GCC build.
+if(QX_BUILD_FUZZ)
+  set(QX_WARNINGS -Wall -Wextra)
+endif()
 
 # qx_library(NAME SOURCES... [DEPS libs...])
 function(qx_library name)

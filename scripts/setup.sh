@@ -12,6 +12,7 @@ QX_PACKAGES=(
   fonts-noto-cjk fonts-dejavu-core
   glib-networking ca-certificates libgl1-mesa-dri
   xvfb xauth x11-utils xdotool openssl imagemagick openbox xcompmgr
+  clang libclang-rt-14-dev
 )
 
 qx_install_missing() {
