@@ -5,6 +5,7 @@
 #   bash scripts/fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+qx_install_missing
 
 seconds=${1:-60}
 shift || true
