@@ -68,6 +68,8 @@ bool ProgramUnderTest::IsRunning() {
     return false;
 }
 
+bool ProgramUnderTest::Signal(int signal) { return IsRunning() && kill(m_pid, signal) == 0; }
+
 void ProgramUnderTest::Stop() {
     if (!IsRunning()) return;
     kill(m_pid, SIGTERM);

@@ -19,6 +19,8 @@ public:
     // Whether it still runs; once it ended, its exit status (-1 when a signal ended it).
     bool IsRunning();
     int ExitStatus() const { return m_status; }
+    // Sends it a signal; false when it does not run.
+    bool Signal(int signal);
     // Ends it if it still runs.
     void Stop();
 

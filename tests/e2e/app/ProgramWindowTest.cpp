@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -108,8 +109,7 @@ TEST_F(ProgramWindowTest, ADoubleClickInTheCaptionZoneMaximisesAndASecondRestore
     EXPECT_TRUE(WaitUntil([&] { return Place(m_background) == kStart && Place(m_main) == kStart; }));
     // Below the caption zone a double click does nothing.
     ASSERT_TRUE(DoubleClickAt({kStart.left + 600, kStart.bottom - 2}));
-    RunMainContextFor(std::chrono::milliseconds(300));
-    EXPECT_EQ(Place(m_background), kStart);
+    EXPECT_FALSE(WaitUntil([&] { return Place(m_background) != kStart; }, std::chrono::milliseconds(300)));
 }
 
 TEST_F(ProgramWindowTest, APressOnATransparentPixelOfTheMainWindowDragsThePair) {
@@ -143,6 +143,18 @@ TEST_F(ProgramWindowTest, TheDesktopsCloseRequestEndsTheProgramCleanly) {
     EXPECT_EQ(m_program.ExitStatus(), 0);
     EXPECT_TRUE(m_probe->ViewableTopLevels().empty());
 }
+
+// The session ending, Ctrl+C in the terminal, the terminal closing: the program closes its
+// windows as from its close button and exits with status 0.
+class ProgramSignalTest : public ProgramWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ProgramSignalTest, ATerminationSignalClosesTheProgramWithStatusZero) {
+    ASSERT_TRUE(m_program.Signal(GetParam()));
+    EXPECT_TRUE(WaitUntil([&] { return !m_program.IsRunning(); })) << "still running after signal " << GetParam();
+    EXPECT_EQ(m_program.ExitStatus(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ProgramSignalTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP));
 
 }  // namespace
 }  // namespace qx::e2e

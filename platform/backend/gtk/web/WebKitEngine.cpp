@@ -313,12 +313,15 @@ void WebKitEngine::OnLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer
         if (!engine->Raise([](WebEngineListener& l) { l.OnDownloadBegin(); })) return;
         engine->RaiseProgress();
         break;
-    case WEBKIT_LOAD_COMMITTED:
+    case WEBKIT_LOAD_COMMITTED: {
         engine->m_bLoadCommitted = true;
         engine->m_bHasDocument = true;
         engine->m_strLocation = Wide(webkit_web_view_get_uri(engine->m_pView));
-        engine->Raise([&](WebEngineListener& l) { l.OnNavigateComplete(engine->m_strLocation); });
+        // A copy: the listener may destroy the engine, or navigate it, while it reads the address.
+        const std::u16string url = engine->m_strLocation;
+        engine->Raise([&](WebEngineListener& l) { l.OnNavigateComplete(url); });
         break;
+    }
     case WEBKIT_LOAD_FINISHED: {
         engine->m_bLoadStarted = false;
         const bool complete = engine->m_bLoadCommitted && !engine->m_bLoadFailed;
