@@ -4,8 +4,11 @@
 
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace qx::e2e {
+
+class XProbe;
 
 class ProgramUnderTest {
 public:
@@ -14,8 +17,10 @@ public:
     ProgramUnderTest(const ProgramUnderTest&) = delete;
     ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
 
-    // Starts the program on display; false (with the reason) when it cannot be started.
-    bool Start(const std::string& program, const std::string& display, std::string& error);
+    // Starts the program on display with the arguments (addresses to open, say); false (with
+    // the reason) when it cannot be started.
+    bool Start(const std::string& program, const std::string& display, std::string& error,
+               const std::vector<std::string>& arguments = {});
     // Whether it still runs; once it ended, its exit status (-1 when a signal ended it).
     bool IsRunning();
     int ExitStatus() const { return m_status; }
@@ -27,5 +32,9 @@ private:
     int m_status = -1;
     std::string m_home;
 };
+
+// The program's window pair among the shown top-level windows: the background window has the
+// taskbar entry, the main window lies over it without one. False until both are shown.
+bool FindProgramWindows(XProbe& probe, unsigned long& background, unsigned long& main);
 
 }  // namespace qx::e2e

@@ -10,7 +10,6 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -62,16 +61,7 @@ protected:
     }
     void TearDown() override { m_program.Stop(); }
 
-    // The background window has the taskbar entry; the main window lies over it without one.
-    bool FindWindows() {
-        m_background = m_main = 0;
-        for (unsigned long window : m_probe->ViewableTopLevels()) {
-            const std::vector<std::string> states = m_probe->NetWmState(window);
-            const bool skipsTaskbar = std::find(states.begin(), states.end(), "_NET_WM_STATE_SKIP_TASKBAR") != states.end();
-            (skipsTaskbar ? m_main : m_background) = window;
-        }
-        return m_background && m_main;
-    }
+    bool FindWindows() { return FindProgramWindows(*m_probe, m_background, m_main); }
     RECT Place(unsigned long window) { return m_probe->WindowRect(window); }
     bool DoubleClickAt(POINT at) {
         return Xdotool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click --repeat 2 --delay 60 1");
