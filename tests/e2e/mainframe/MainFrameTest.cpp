@@ -202,6 +202,18 @@ TEST_F(MainFrameTest, AnAddressTypedWithEnterLoadsAndItsTitleShowsInTheCaption) 
     EXPECT_TRUE(WaitUntil([&] { return AddressBoxText() == m_server.Url(kBlue.path); })) << AddressBoxText();
 }
 
+TEST_F(MainFrameTest, ThePageFillsTheContentAreaAndNoMore) {
+    ASSERT_TRUE(Launch({&kGreen}));
+    // The skin's content area: 40 from the left, 108 from the top, 1 from the right and 24 from
+    // the bottom edge of the window.
+    const RECT main = m_probe->WindowRect(m_main);
+    const RECT content{40, 108, main.right - main.left - 1, main.bottom - main.top - 24};
+    const std::vector<POINT> inside{{content.left, 400}, {500, content.top}, {content.right - 1, 400}, {500, content.bottom - 1}};
+    const std::vector<POINT> outside{{content.left - 1, 400}, {500, content.top - 1}, {content.right, 400}, {500, content.bottom}};
+    for (const POINT at : inside) EXPECT_EQ(m_probe->ScreenPixel(OnScreen(at)), kGreen.colour) << at.x << "," << at.y;
+    for (const POINT at : outside) EXPECT_NE(m_probe->ScreenPixel(OnScreen(at)), kGreen.colour) << at.x << "," << at.y;
+}
+
 TEST_F(MainFrameTest, TheAddButtonOpensATabRightOfTheLastOne) {
     ASSERT_TRUE(Launch({&kGreen}));
     ASSERT_TRUE(OpenTabOn(kBlue, 1));
