@@ -2,6 +2,7 @@
 // The real program (bin/qxbrowser) started as a user would start it, on our own Xvfb display
 // without a window manager, with a scratch home for whatever it keeps.
 
+#include <cstdint>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -36,5 +37,9 @@ private:
 // The program's window pair among the shown top-level windows: the background window has the
 // taskbar entry, the main window lies over it without one. False until both are shown.
 bool FindProgramWindows(XProbe& probe, unsigned long& background, unsigned long& main);
+
+// The colour of an image of the program's default skin at a point of its tiling, as 0xRRGGBB;
+// 0xFFFFFFFF where the pixel is not opaque or the image cannot be read.
+std::uint32_t SkinPixel(const std::string& image, int x, int y);
 
 }  // namespace qx::e2e

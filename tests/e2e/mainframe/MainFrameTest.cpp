@@ -134,6 +134,13 @@ protected:
     }
 
     std::string Caption() { return m_probe->Title(m_background); }
+    // The current tab is drawn in the tab image's third frame, which has a line of its own 3
+    // pixels below the top.
+    bool IsDrawnSelected(int index) {
+        const int middle = kTabWidth / 2;
+        return m_probe->ScreenPixel(OnScreen({TabTitle(index).x, kTabTop + 3})) ==
+               SkinPixel("tab.png", 2 * kTabWidth + middle, 3);
+    }
     bool IsOnScreen(const Page& page) { return m_probe->ScreenPixel(OnScreen(kInPage)) == page.colour; }
     // The page in front, its title in the caption.
     ::testing::AssertionResult WaitForPage(const Page& page, bool withTitle = true) {
@@ -217,11 +224,13 @@ TEST_F(MainFrameTest, ThePageFillsTheContentAreaAndNoMore) {
 TEST_F(MainFrameTest, TheAddButtonOpensATabRightOfTheLastOne) {
     ASSERT_TRUE(Launch({&kGreen}));
     ASSERT_TRUE(OpenTabOn(kBlue, 1));
-    // Two tabs side by side, each bringing its own page back.
+    // Two tabs side by side, each bringing its own page back and drawn as the current one.
     ASSERT_TRUE(ClickAt(TabTitle(0)));
     EXPECT_TRUE(WaitForPage(kGreen));
+    EXPECT_TRUE(WaitUntil([&] { return IsDrawnSelected(0) && !IsDrawnSelected(1); }));
     ASSERT_TRUE(ClickAt(TabTitle(1)));
     EXPECT_TRUE(WaitForPage(kBlue));
+    EXPECT_TRUE(WaitUntil([&] { return !IsDrawnSelected(0) && IsDrawnSelected(1); }));
     // The add button moved right of the second tab.
     ASSERT_TRUE(ClickAt(AddButton(2)));
     EXPECT_TRUE(WaitForErrorPage());
