@@ -270,6 +270,45 @@ TEST_F(MainFrameTest, CtrlTOpensATabWhileThePageHasTheKeyboard) {
     EXPECT_TRUE(WaitUntil([&] { return Caption() == kTitledCaption + "typed:ab"; })) << Caption();
 }
 
+TEST_F(MainFrameTest, TheUsualKeysWorkWhileAPageHasTheKeyboard) {
+    ASSERT_TRUE(Launch({&kGreen}));
+    ASSERT_TRUE(ClickAt(kInPage));
+    // Ctrl+L: the address box with its text selected, so the address typed replaces it.
+    ASSERT_TRUE(Xdotool("key ctrl+l"));
+    ASSERT_TRUE(Xdotool("type --delay 20 '" + m_server.Url(kBlue.path) + "'"));
+    ASSERT_TRUE(Xdotool("key Return"));
+    ASSERT_TRUE(WaitForPage(kBlue));
+    struct Step {
+        const char* keys;
+        const Page* shows;  // none: a new tab on the home page
+        bool reloads;
+    };
+    const Step steps[] = {
+        {"alt+Left", &kGreen, false},  {"alt+Right", &kBlue, false}, {"F5", &kBlue, true},
+        {"ctrl+r", &kBlue, true},      {"ctrl+t", nullptr, false},   {"ctrl+Tab", &kBlue, false},
+        {"ctrl+shift+Tab", nullptr, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.keys);
+        const int hits = m_server.Hits(kBlue.path);
+        ASSERT_TRUE(ClickAt(kInPage));
+        ASSERT_TRUE(Xdotool(std::string("key ") + step.keys));
+        if (step.shows) {
+            EXPECT_TRUE(WaitForPage(*step.shows));
+        } else {
+            EXPECT_TRUE(WaitForErrorPage());
+        }
+        if (step.reloads) {
+            EXPECT_TRUE(WaitUntil([&] { return m_server.Hits(kBlue.path) == hits + 1; }));
+        }
+    }
+    // Ctrl+W closes the window, and with it the program.
+    ASSERT_TRUE(ClickAt(kInPage));
+    ASSERT_TRUE(Xdotool("key ctrl+w"));
+    EXPECT_TRUE(WaitUntil([&] { return !m_program.IsRunning(); }, 30s));
+    EXPECT_EQ(m_program.ExitStatus(), 0);
+}
+
 TEST_F(MainFrameTest, ATargetBlankLinkOpensOneTabOnItsTarget) {
     ASSERT_TRUE(Launch({&kOpener}));
     ASSERT_TRUE(ClickAt(kInPage));
