@@ -24,8 +24,10 @@ struct Placement {
     bool visible = false;
 };
 
-// Where a child window is inside its top-level window, and whether it and every parent are
-// visible. Nothing when the window or a parent is gone.
+// Where a child window shows inside its top-level window, and whether it and every parent are
+// visible. A child shows only within its parents: the part outside any of them is cut off (a
+// page control placed 2 pixels over its dialog's edges stays inside the dialog). Nothing when
+// the window or a parent is gone.
 std::optional<Placement> PlacementOf(HWND hwnd) {
     const win::Window* window = win::FindWindowRecord(hwnd);
     if (!window || win::IsTopLevel(*window)) return std::nullopt;
@@ -41,7 +43,13 @@ std::optional<Placement> PlacementOf(HWND hwnd) {
         placement.rect.bottom += current->rect.top;
         current = win::FindWindowRecord(current->parent);
         if (!current) return std::nullopt;
+        placement.rect.left = std::max<LONG>(placement.rect.left, 0);
+        placement.rect.top = std::max<LONG>(placement.rect.top, 0);
+        placement.rect.right = std::min(placement.rect.right, win::Width(current->rect));
+        placement.rect.bottom = std::min(placement.rect.bottom, win::Height(current->rect));
     }
+    if (placement.rect.right < placement.rect.left) placement.rect.right = placement.rect.left;
+    if (placement.rect.bottom < placement.rect.top) placement.rect.bottom = placement.rect.top;
     placement.root = current->hwnd;
     return placement;
 }
