@@ -12,6 +12,7 @@ QX_PACKAGES=(
   fonts-noto-cjk fonts-dejavu-core
   glib-networking ca-certificates libgl1-mesa-dri
   xvfb xauth x11-utils xdotool openssl imagemagick openbox xcompmgr
+  desktop-file-utils
 )
 
 qx_install_missing() {
