@@ -9,10 +9,12 @@
 #include "app/QXBrowserApp.h"
 #include "app/RunApplication.h"
 #include "mainframe/StartAddresses.h"
+#include "platform/base/Paths.h"
 #include "platform/base/Strings.h"
 #include "platform/backend/gtk/CreateGtkBackend.h"
 #include "platform/backend/gtk/GtkBackend.h"
 #include "platform/backend/gtk/GtkWebEngines.h"
+#include "skin/ConfigFile.h"
 
 CQXBrowserApp theApp;
 
@@ -22,11 +24,27 @@ std::span<const char* const> Arguments(int argc, char** argv) {
     return {const_cast<const char* const*>(argv) + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)};
 }
 
+// --skin=NAME: the skin folder for this run, as config.ini would name it.
+void ApplySkinOption(const qx::app::LaunchOptions& options) {
+    if (options.skinName.empty()) return;
+    CConfigFile::GetInstance().UseSkinForThisRun(qx::GetProgramFolder() + u"skin\\" + qx::Utf8ToWide(options.skinName) + u"\\");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     const char* backendVariable = std::getenv("QX_BACKEND");
     auto options = qx::app::ParseLaunchOptions(Arguments(argc, argv), backendVariable);
+    // Answered before any display is opened, so they work anywhere.
+    if (options.help) {
+        std::fputs(qx::app::UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::fputs(qx::app::VersionText(qx::backend::gtk::WebKitVersionText()).c_str(), stdout);
+        return 0;
+    }
+    ApplySkinOption(options);
     if (options.headless) {
         return options.error.empty() ? qx::app::RunHeadless(options.screenshotPath) : qx::app::ReportLaunchError(options);
     }

@@ -35,4 +35,9 @@ GtkWebEngines::GtkWebEngines(GtkBackend& backend) {
 
 GtkWebEngines::~GtkWebEngines() { web::SetWebEngineFactory(nullptr); }
 
+std::string WebKitVersionText() {
+    return std::to_string(webkit_get_major_version()) + "." + std::to_string(webkit_get_minor_version()) + "." +
+           std::to_string(webkit_get_micro_version());
+}
+
 }  // namespace qx::backend::gtk

@@ -3,9 +3,14 @@
 // lives, every control window made gets a WebKit view inside the page holder the backend keeps
 // over that window.
 
+#include <string>
+
 namespace qx::backend::gtk {
 
 class GtkBackend;
+
+// The version of the WebKitGTK library the program runs with ("2.50.6"); needs no display.
+std::string WebKitVersionText();
 
 class GtkWebEngines {
 public:
