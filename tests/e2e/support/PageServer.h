@@ -34,6 +34,14 @@ public:
                  std::vector<std::string> extraHeaders = {});
     // Like AddPage, but requests wait, with nothing sent, until ReleaseHeld.
     void AddHeldPage(std::string path, std::string body, std::string contentType = "text/html; charset=utf-8");
+    // Serves only the first `sent` bytes of body while announcing all of it, then closes the
+    // connection: a transfer that breaks off.
+    void AddBrokenPage(std::string path, std::string body, std::size_t sent, std::string contentType,
+                       std::vector<std::string> extraHeaders = {});
+    // Serves body only to requests with HTTP basic credentials user:password; others get 401
+    // asking for them in realm.
+    void AddProtectedPage(std::string path, std::string body, std::string realm, std::string user,
+                          std::string password);
     // Sends every held response, and those asked for later at once.
     void ReleaseHeld();
 
@@ -46,6 +54,9 @@ private:
         std::string contentType;
         std::vector<std::string> headers;
         bool held = false;
+        std::size_t sent = std::string::npos;  // bytes of body actually sent
+        std::string realm;                     // not empty: credentials are required
+        std::string credentials;               // "user:password", base64 in the request
     };
 
     void AcceptLoop();

@@ -1,6 +1,7 @@
 #include "platform/backend/gtk/web/WebKitEngine.h"
 
 #include "platform/backend/gtk/web/WebKitDialogs.h"
+#include "platform/backend/gtk/web/WebKitDownloads.h"
 #include "platform/backend/gtk/web/WebKitFindBar.h"
 #include "platform/backend/gtk/web/WebKitSession.h"
 #include "platform/base/Strings.h"
@@ -154,11 +155,15 @@ void WebKitEngine::AttachView(WebKitWebView* view) {
     g_signal_connect(view, "script-dialog", G_CALLBACK(OnScriptDialog), this);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(OnProcessTerminated), this);
     m_pFindBar->SetView(view);
+    SetDownloadStatusReport(view, [this, alive = std::weak_ptr<bool>(m_alive)](const std::u16string& text) {
+        if (!alive.expired()) Raise([&](WebEngineListener& l) { l.OnStatusTextChange(text); });
+    });
 }
 
 void WebKitEngine::DetachView() {
     if (!m_pView) return;
     g_signal_handlers_disconnect_by_data(m_pView, this);
+    SetDownloadStatusReport(m_pView, nullptr);
     m_pFindBar->SetView(nullptr);
     gtk_container_remove(GTK_CONTAINER(m_pRoot), GTK_WIDGET(m_pView));
     m_pView = nullptr;
@@ -282,8 +287,9 @@ void WebKitEngine::RaiseProgress() {
 
 gboolean WebKitEngine::OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                                       gpointer self) {
-    // FIXME: responses the view cannot show (files to download) are left to WebKit's default
-    // decision; they should be saved to the user's download folder.
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+        return DownloadResponseIfUnshown(WEBKIT_RESPONSE_POLICY_DECISION(decision));
+    }
     if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
     const SignalScope scope;
     auto* engine = static_cast<WebKitEngine*>(self);

@@ -3,6 +3,8 @@
 // control's commands and events.
 //
 //   decide-policy (navigation)       BeforeNavigate; cancel ignores the navigation
+//   decide-policy (response)         a response the view cannot show is downloaded; the
+//                                    download's progress and result are StatusTextChange
 //   load-changed STARTED             DownloadBegin, then ProgressChange with the estimate so far
 //   load-changed COMMITTED           NavigateComplete
 //   estimated-load-progress          ProgressChange (value * 10000 of 10000), while a load runs
