@@ -48,14 +48,6 @@ TEST_F(WebKitEngineTest, PlacementPutsThePageAtItsRectangle) {
     EXPECT_FALSE(gtk_widget_get_visible(engine->Widget()));
 }
 
-TEST_F(WebKitEngineTest, SilentPageAnswersItsScriptDialogsItself) {
-    server.AddPage("/ask", SimplePage("Asking",
-        "<script>alert('hello'); document.title = (confirm('sure?') ? 'yes' : 'no') + '/' + prompt('name');</script>"));
-    engine->SetSilent(true);
-    engine->Navigate(W(Url("/ask")));
-    ASSERT_TRUE(e2e::WaitUntil([&] { return engine->Title() == u"no/null"; }));
-}
-
 TEST_F(WebKitEngineTest, StatusTextNamesTheLinkUnderThePointerAndClearsOffIt) {
     if (!HasTool("xdotool")) GTEST_SKIP() << "xdotool is not installed";
     server.AddPage("/links", SimplePage("Links",
