@@ -1,6 +1,8 @@
 // The program as a desktop installs it: `cmake --install` into a scratch prefix, started through
 // PREFIX/bin/qxbrowser by a user who cannot write to the installation, and its command line.
 
+#include "tests/e2e/support/ExternalTools.h"
+
 #include <glib.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -89,7 +91,7 @@ protected:
 
     void SetUp() override {
         if (geteuid() != 0) GTEST_SKIP() << "running as another user needs root";
-        if (!g_find_program_in_path("setpriv")) GTEST_SKIP() << "setpriv is not installed";
+        if (!qx::e2e::HasTool("setpriv")) GTEST_SKIP() << "setpriv is not installed";
         char folder[] = "/tmp/qx-install-XXXXXX";
         ASSERT_NE(mkdtemp(folder), nullptr);
         m_root = folder;
@@ -140,7 +142,7 @@ TEST_F(InstalledProgramTest, LaysOutTheProgramFolderAndTheDesktopEntry) {
     const std::string text = ReadFile(entry);
     EXPECT_NE(text.find("Exec=qxbrowser %U"), std::string::npos);
     EXPECT_NE(text.find("x-scheme-handler/https;"), std::string::npos);
-    if (g_find_program_in_path("desktop-file-validate")) {
+    if (qx::e2e::HasTool("desktop-file-validate")) {
         const Outcome valid = RunProgram({"desktop-file-validate", entry.string()});
         EXPECT_EQ(valid.status, 0) << valid.out << valid.err;
     }

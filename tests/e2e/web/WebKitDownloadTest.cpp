@@ -86,6 +86,18 @@ TEST_F(WebKitDownloadTest, TypeTheViewCannotShowIsDownloaded) {
     EXPECT_EQ(ReadFile(fs::path(m_folder) / "data.qxu"), "opaque");
 }
 
+TEST_F(WebKitDownloadTest, LinkSavedFromTheContextMenuIsDownloadedToo) {
+    server.AddPage("/", SimplePage("Start"));
+    server.AddPage("/page.html", SimplePage("A page the view could show"));
+    engine->Navigate(W(Url("/")));
+    ASSERT_TRUE(WaitFor("DocumentComplete " + Url("/")));
+    // What the context menu's "Download Linked File" does.
+    webkit_web_view_download_uri(engine->WebView(), Url("/page.html").c_str());
+    ASSERT_TRUE(e2e::WaitUntil([&] { return SawStatusStarting("Downloaded page.html"); }))
+        << ::testing::PrintToString(events.WithoutProgress());
+    EXPECT_EQ(ReadFile(fs::path(m_folder) / "page.html"), SimplePage("A page the view could show"));
+}
+
 TEST_F(WebKitDownloadTest, BrokenTransferLeavesNoFileAndSaysWhy) {
     server.AddBrokenPage("/files/broken.bin", Bytes(200 * 1024), 4096, "application/octet-stream",
                          {"Content-Disposition: attachment; filename=\"broken.bin\""});

@@ -1,6 +1,7 @@
 #include "platform/backend/gtk/web/WebKitFindBar.h"
 #include "platform/backend/gtk/web/WebKitSession.h"
 #include "tests/e2e/web/WebKitEngineFixture.h"
+#include "tests/e2e/support/ExternalTools.h"
 
 #include <gtk/gtkunixprint.h>
 
@@ -26,16 +27,8 @@ GtkWidget* FindToplevel(GType type) {
     return found;
 }
 
-bool HasTool(const char* name) {
-    gchar* path = g_find_program_in_path(name);
-    g_free(path);
-    return path != nullptr;
-}
-
-bool RunTool(const std::string& command) {
-    gint status = 0;
-    return g_spawn_command_line_sync(command.c_str(), nullptr, nullptr, &status, nullptr) && status == 0;
-}
+using e2e::HasTool;
+using e2e::RunTool;
 
 TEST_F(WebKitEngineTest, PlacementPutsThePageAtItsRectangle) {
     engine->SetPlacement({10, 20, 310, 220}, true);

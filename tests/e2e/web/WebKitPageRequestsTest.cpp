@@ -2,6 +2,7 @@
 // screen, each answered the way a user would answer it.
 
 #include "tests/e2e/web/WebKitEngineFixture.h"
+#include "tests/e2e/support/ExternalTools.h"
 
 #include <gtk/gtk.h>
 
@@ -13,16 +14,8 @@ namespace {
 
 std::u16string W(const std::string& text) { return Utf8ToWide(text); }
 
-bool HasTool(const char* name) {
-    gchar* path = g_find_program_in_path(name);
-    g_free(path);
-    return path != nullptr;
-}
-
-bool RunTool(const std::string& command) {
-    gint status = 0;
-    return g_spawn_command_line_sync(command.c_str(), nullptr, nullptr, &status, nullptr) && status == 0;
-}
+using e2e::HasTool;
+using e2e::RunTool;
 
 // The visible dialog of exactly this type (not a subtype), or nullptr.
 GtkWidget* FindDialog(GType type) {
