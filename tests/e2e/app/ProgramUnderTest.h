@@ -22,6 +22,8 @@ public:
     // Whether it still runs; once it ended, its exit status (-1 when a signal ended it).
     bool IsRunning();
     int ExitStatus() const { return m_status; }
+    // The scratch home it runs with (HOME; the XDG folders are under it).
+    const std::string& Home() const { return m_home; }
     // Ends it if it still runs.
     void Stop();
 

@@ -115,6 +115,15 @@ void PageServer::AddBrokenPage(std::string path, std::string body, std::size_t s
     m_routes[std::move(path)] = std::move(route);
 }
 
+void PageServer::AddStalledPage(std::string path, std::string body, std::size_t sent, std::string contentType,
+                                std::vector<std::string> extraHeaders) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    Route route{std::move(body), std::move(contentType), std::move(extraHeaders), false};
+    route.sent = sent;
+    route.stalled = true;
+    m_routes[std::move(path)] = std::move(route);
+}
+
 void PageServer::AddProtectedPage(std::string path, std::string body, std::string realm, std::string user,
                                   std::string password) {
     const std::lock_guard<std::mutex> lock(m_mutex);
@@ -193,7 +202,15 @@ void PageServer::Serve(int fd) {
                 WriteAll(fd, Response(401, "Unauthorized", "text/html", {"WWW-Authenticate: Basic realm=\"" + route.realm + "\""},
                                       "<html><head><title>Unauthorized</title></head></html>"));
             } else if (route.sent < route.body.size()) {
-                WriteAll(fd, std::string_view(full).substr(0, full.size() - route.body.size() + route.sent));
+                const std::size_t first = full.size() - route.body.size() + route.sent;
+                WriteAll(fd, std::string_view(full).substr(0, first));
+                if (route.stalled) {
+                    lock.lock();
+                    m_released.wait(lock, [this] { return m_bReleased || m_bStopping; });
+                    const bool finish = !m_bStopping;
+                    lock.unlock();
+                    if (finish) WriteAll(fd, std::string_view(full).substr(first));
+                }
             } else {
                 WriteAll(fd, full);
             }

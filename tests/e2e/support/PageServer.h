@@ -38,6 +38,10 @@ public:
     // connection: a transfer that breaks off.
     void AddBrokenPage(std::string path, std::string body, std::size_t sent, std::string contentType,
                        std::vector<std::string> extraHeaders = {});
+    // Like AddBrokenPage, but the rest of body follows once ReleaseHeld is called (a transfer
+    // still running).
+    void AddStalledPage(std::string path, std::string body, std::size_t sent, std::string contentType,
+                        std::vector<std::string> extraHeaders = {});
     // Serves body only to requests with HTTP basic credentials user:password; others get 401
     // asking for them in realm.
     void AddProtectedPage(std::string path, std::string body, std::string realm, std::string user,
@@ -55,6 +59,7 @@ private:
         std::vector<std::string> headers;
         bool held = false;
         std::size_t sent = std::string::npos;  // bytes of body actually sent
+        bool stalled = false;                  // the rest follows ReleaseHeld
         std::string realm;                     // not empty: credentials are required
         std::string credentials;               // "user:password", base64 in the request
     };

@@ -30,12 +30,18 @@ struct Download {
     guint64 lastBytes = 0;
 };
 
+// The network process writes a download into this file beside the destination and renames it
+// at the end; the destination itself is an empty placeholder until then.
+constexpr char kNetworkSuffix[] = ".wkdownload";
+
 // Downloads still running. Those left when the program ends take their partial files with them.
 struct ActiveDownloads {
     std::set<Download*> downloads;
     ~ActiveDownloads() {
         for (Download* d : downloads) {
-            if (!d->partialPath.empty()) g_unlink(d->partialPath.c_str());
+            if (d->partialPath.empty()) continue;
+            g_unlink(d->partialPath.c_str());
+            g_unlink((d->partialPath + kNetworkSuffix).c_str());
         }
     }
 };
@@ -170,8 +176,11 @@ void OnFinished(WebKitDownload* download, gpointer data) {
         d->failure = "nothing was received";
     }
     if (!d->failure.empty()) {
-        // WebKit removes what it wrote of a failed download; the partial file goes in any case.
-        if (!d->partialPath.empty()) g_unlink(d->partialPath.c_str());
+        // Whatever was written of a failed download goes, placeholder and network file alike.
+        if (!d->partialPath.empty()) {
+            g_unlink(d->partialPath.c_str());
+            g_unlink((d->partialPath + kNetworkSuffix).c_str());
+        }
         Report(*d, "Download of " + (d->name.empty() ? std::string("a file") : d->name) + " failed: " + d->failure +
                        "; nothing was kept");
     }
