@@ -43,6 +43,16 @@ std::vector<GtkWidget*> Children(GtkWidget* widget, GType type) {
     return found;
 }
 
+// The colour on the screen at a point, as 0xRRGGBB.
+std::uint32_t ScreenPixel(int x, int y) {
+    GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), x, y, 1, 1);
+    if (!shot) return 0xFFFFFFFF;
+    const guchar* p = gdk_pixbuf_get_pixels(shot);
+    const std::uint32_t colour = (p[0] << 16) | (p[1] << 8) | p[2];
+    g_object_unref(shot);
+    return colour;
+}
+
 // The texts of a dialog's labels, one after the other.
 std::string LabelsOf(GtkWidget* dialog) {
     std::string text;
@@ -169,9 +179,9 @@ TEST_F(WebKitEngineTest, PermissionRequestsAreRefusedWithoutHoldingThePage) {
 TEST_F(WebKitEngineTest, FullScreenFillsTheScreenAndEscapeBringsThePageBack) {
     if (!HasTool("xdotool")) GTEST_SKIP() << "xdotool is not installed";
     server.AddPage("/video", SimplePage("normal",
-        "<style>body{margin:0;height:100vh}</style>"
+        "<style>body{margin:0} #video{height:100vh;background:#88CC88}</style><div id=video></div>"
         "<script>document.onfullscreenchange = () => document.title = document.fullscreenElement ? 'full' : 'normal';"
-        "document.onclick = () => document.body.requestFullscreen();</script>"));
+        "document.onclick = () => document.getElementById('video').requestFullscreen();</script>"));
     engine->Navigate(W(Url("/video")));
     ASSERT_TRUE(WaitFor("DocumentComplete " + Url("/video")));
 
@@ -181,9 +191,11 @@ TEST_F(WebKitEngineTest, FullScreenFillsTheScreenAndEscapeBringsThePageBack) {
     ASSERT_NE(top, window);
     EXPECT_TRUE(e2e::WaitUntil([&] {
         GtkAllocation a;
-        gtk_widget_get_allocation(engine->Widget(), &a);
+        gtk_widget_get_allocation(GTK_WIDGET(engine->WebView()), &a);
         return a.width == 1280 && a.height == 1024;
     })) << "the page covers the screen";
+    EXPECT_TRUE(e2e::WaitUntil([] { return ScreenPixel(640, 900) == 0x88CC88; }))
+        << "the page is drawn there: " << std::hex << ScreenPixel(640, 900);
     ASSERT_TRUE(e2e::WaitUntil([&] { return gtk_window_has_toplevel_focus(GTK_WINDOW(top)); }));
 
     ASSERT_TRUE(RunTool("xdotool key Escape"));
