@@ -165,6 +165,10 @@ public:
     // WM_KEYDOWN comes through the pre-translation to the entry's window, this lets the entry
     // handle that press (older presses not delivered are dropped).
     virtual void DeliverEntryKey(HWND /*hwnd*/, UINT /*virtualKey*/) {}
+    // The same for a press made in the page of hwnd's Page child: the window system let it through.
+    virtual void DeliverPageKey(HWND /*hwnd*/, UINT /*virtualKey*/) {}
+    // Gives the keyboard to the page of hwnd's Page child, unless something inside it has it.
+    virtual void FocusPage(HWND /*hwnd*/) {}
 };
 
 }  // namespace qx::backend
