@@ -14,5 +14,6 @@ int main(int argc, char* argv[]) {
                                             static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)};
     const auto options = qx::app::ParseLaunchOptions(args, "headless");
     if (!options.error.empty()) return qx::app::ReportLaunchError(options);
+    qx::app::ApplySkinOption(options);
     return qx::app::RunHeadless(options.screenshotPath);
 }

@@ -40,6 +40,15 @@ int RunHeadlessProgram(char** argv) {
 int main(int argc, char* argv[]) {
     const char* backendVariable = std::getenv("QX_BACKEND");
     auto options = qx::app::ParseLaunchOptions(Arguments(argc, argv), backendVariable);
+    // Answered before any display is opened, so they work anywhere.
+    if (options.help) {
+        std::fputs(qx::app::UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::fputs(qx::app::VersionText(qx::backend::gtk::WebKitVersionText()).c_str(), stdout);
+        return 0;
+    }
     if (options.headless) return options.error.empty() ? RunHeadlessProgram(argv) : qx::app::ReportLaunchError(options);
     // GTK takes its own options (--display ...) out of the command line before ours are read.
     const std::unique_ptr<qx::backend::Backend> backend = qx::backend::CreateGtkBackend(argc, argv);
@@ -52,6 +61,7 @@ int main(int argc, char* argv[]) {
     std::vector<CString> addresses;
     for (const std::string& address : options.addresses) addresses.push_back(qx::Utf8ToWide(address));
     SetStartAddresses(std::move(addresses));
+    qx::app::ApplySkinOption(options);
     qx::backend::Backend& desktop = *backend;
     return qx::app::RunApplication(desktop, [&desktop] { return qx::backend::gtk::InstallWebEngines(desktop); });
 }

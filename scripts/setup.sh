@@ -13,6 +13,7 @@ QX_PACKAGES=(
   glib-networking ca-certificates libgl1-mesa-dri
   xvfb xauth x11-utils xdotool openssl imagemagick openbox xcompmgr
   clang libclang-rt-14-dev
+  desktop-file-utils
 )
 
 qx_install_missing() {

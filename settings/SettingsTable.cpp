@@ -1,9 +1,11 @@
 #include "settings/SettingsTable.h"
 
-#include "platform/base/Paths.h"
+#include "platform/base/UserFiles.h"
 #include "settings/QXSqlException.h"
 
 namespace {
+
+constexpr std::u16string_view kDatabaseFile = u"config\\data\\config.qxdata";
 
 // The key and value are bound as parameters, so any text, quotes included, is stored as given.
 constexpr std::u16string_view kSelectValue = u"SELECT set_value FROM tbl_setting  WHERE set_key=?1 order by 1;";
@@ -21,7 +23,9 @@ void ExecuteOrRaise(CQXSqlDatabase& db, std::u16string_view strSql, CQXSqlParams
 
 }  // namespace
 
-std::u16string SettingsDatabasePath() { return qx::GetProgramFolder() + u"config\\data\\config.qxdata"; }
+std::u16string SettingsDatabasePath() { return qx::PathForReading(kDatabaseFile); }
+
+std::u16string SettingsDatabasePathForWriting() { return qx::PathForWriting(kDatabaseFile); }
 
 std::u16string ReadSetting(std::u16string_view strPath, std::u16string_view strKey, int nBusyTimeoutMs) {
     CQXSqlDatabase db(nBusyTimeoutMs);

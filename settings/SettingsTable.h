@@ -8,8 +8,14 @@
 
 #include "settings/QXSqlDatabase.h"
 
-// The full path of the settings database: the program folder and "config\data\config.qxdata".
+// The full path of the settings database to read: the program folder and
+// "config\data\config.qxdata", or the user's copy of it where the program folder is read-only
+// and the user has one (platform/base/UserFiles.h). Creates nothing.
 std::u16string SettingsDatabasePath();
+
+// The settings database to write: the same file where the program folder can be written, else
+// the user's copy, made from the shipped database on first use.
+std::u16string SettingsDatabasePathForWriting();
 
 // The value stored for the key, or the empty text when the key has no row or holds NULL.
 std::u16string ReadSetting(std::u16string_view strPath, std::u16string_view strKey,

@@ -4,6 +4,7 @@
 
 #include "platform/base/Paths.h"
 #include "platform/base/Profile.h"
+#include "platform/base/UserFiles.h"
 #include "skin/ProfileFile.h"
 
 namespace {
@@ -30,7 +31,16 @@ CConfigFile& CConfigFile::GetInstance() {
 
 void CConfigFile::ResetForTesting() { Instance().reset(); }
 
-CConfigFile::CConfigFile() : m_strConfigIni(qx::GetProgramFolder() + u"config.ini") {}
+namespace {
+constexpr const WCHAR* kConfigIni = u"config.ini";
+}  // namespace
+
+CConfigFile::CConfigFile() : m_strConfigIni(qx::PathForReading(kConfigIni)) {}
+
+void CConfigFile::UseSkinForThisRun(const CString& strFolder) {
+    m_strSkinFolder = strFolder;
+    m_bSkinForThisRun = true;
+}
 
 CString CConfigFile::GetSkinFolder() {
     if (m_strSkinFolder.empty()) {
@@ -42,6 +52,10 @@ CString CConfigFile::GetSkinFolder() {
 
 void CConfigFile::SetSkinFolder(const CString& strFolder) {
     m_strSkinFolder = strFolder;
+    // A skin asked for on the command line holds for this run only, its fall-back included.
+    if (m_bSkinForThisRun) return;
+    // In a read-only program folder the user's own copy of config.ini takes the write.
+    m_strConfigIni = qx::PathForWriting(kConfigIni);
     const CString strRelative = RemoveAll(strFolder, qx::GetProgramFolder());
     // Written to config.ini itself, never to whichever file happens to be current: a missing
     // config.ini is created so that the choice sticks.

@@ -1,8 +1,11 @@
 #include "platform/webcontrol/WebBrowserAutomation.h"
 
+#include <algorithm>
+
 #include "platform/webcontrol/WebBrowserControl.h"
 #include "platform/webcontrol/WebBrowserDispids.h"
 #include "platform/webcontrol/WebDocument.h"
+#include "platform/webcontrol/ZoomLevels.h"
 
 namespace qx::web {
 namespace {
@@ -40,6 +43,14 @@ bool IntegerOf(const VARIANT& v, long long& out) {
 }
 
 constexpr WebBrowserAutomation::Outcome kTypeMismatch{DISP_E_TYPEMISMATCH, u"An argument has the wrong type."};
+
+// The caller's variant behind an out-argument (a VARIANT* passed by reference); null when the
+// call has no such argument or passed none.
+VARIANT* OutArg(const DISPPARAMS& params, UINT index) {
+    if (index >= params.cArgs) return nullptr;
+    VARIANT& v = params.rgvarg[params.cArgs - 1 - index];
+    return v.vt == (VT_VARIANT | VT_BYREF) ? v.pvarVal : nullptr;
+}
 
 HRESULT Report(const WebBrowserAutomation::Outcome& outcome, EXCEPINFO* excepInfo) {
     if (!outcome.description || !excepInfo) return outcome.hr;
@@ -201,6 +212,7 @@ WebBrowserAutomation::Outcome WebBrowserAutomation::ExecWB(const DISPPARAMS& par
     long long command = 0;
     long long option = 0;
     if (!IntegerOf(Arg(params, 0), command) || !IntegerOf(Arg(params, 1), option)) return kTypeMismatch;
+    if (command == OLECMDID_OPTICAL_ZOOM) return OpticalZoom(params);
     WebCommand what;
     switch (command) {
     case OLECMDID_SAVEAS: what = WebCommand::SaveAs; break;
@@ -212,6 +224,26 @@ WebBrowserAutomation::Outcome WebBrowserAutomation::ExecWB(const DISPPARAMS& par
     // offered by the engines.
     if (!m_pControl->Engine().ExecCommand(what)) {
         return {OLECMDERR_E_DISABLED, u"The page cannot run this command now."};
+    }
+    return {};
+}
+
+// pvaIn: the zoom in percent (VT_I4, or any integer type); empty or absent leaves it. pvaOut:
+// the zoom now, as VT_I4.
+WebBrowserAutomation::Outcome WebBrowserAutomation::OpticalZoom(const DISPPARAMS& params) {
+    if (params.cArgs > 2) {
+        const VARIANT& in = Arg(params, 2);
+        long long percent = 0;
+        if (IntegerOf(in, percent)) {
+            m_pControl->Engine().SetZoomPercent(static_cast<int>(std::clamp<long long>(percent, kMinZoomPercent, kMaxZoomPercent)));
+        } else if (in.vt != VT_EMPTY && in.vt != VT_NULL && in.vt != (VT_VARIANT | VT_BYREF)) {
+            return kTypeMismatch;
+        }
+    }
+    if (VARIANT* out = OutArg(params, 3)) {
+        VariantClear(out);
+        out->vt = VT_I4;
+        out->lVal = m_pControl->Engine().ZoomPercent();
     }
     return {};
 }

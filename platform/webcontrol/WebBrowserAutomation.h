@@ -54,6 +54,7 @@ private:
     Outcome GetLocationURL(const DISPPARAMS& params, VARIANT* result);
     Outcome GetBusy(const DISPPARAMS& params, VARIANT* result);
     Outcome ExecWB(const DISPPARAMS& params, VARIANT* result);
+    Outcome OpticalZoom(const DISPPARAMS& params);
     Outcome PutSilent(const DISPPARAMS& params, VARIANT* result);
 
     using Operation = Outcome (WebBrowserAutomation::*)(const DISPPARAMS&, VARIANT*);

@@ -56,7 +56,10 @@ inline constexpr DISPID DISPID_NEWWINDOW3 = 273;
 inline constexpr LONG OLECMDID_SAVEAS = 4;
 inline constexpr LONG OLECMDID_PRINT = 6;
 inline constexpr LONG OLECMDID_FIND = 32;
+// Page zoom: pvaIn VT_I4 percent sets it (VT_EMPTY leaves it), pvaOut gets the zoom now (VT_I4).
+inline constexpr LONG OLECMDID_OPTICAL_ZOOM = 63;
 inline constexpr LONG OLECMDEXECOPT_DODEFAULT = 0;
+inline constexpr LONG OLECMDEXECOPT_DONTPROMPTUSER = 2;
 
 // A command the control does not know, and one it cannot run now.
 inline constexpr HRESULT OLECMDERR_E_NOTSUPPORTED = MakeHResult(0x80040100);

@@ -102,8 +102,13 @@ public:
     // Runs one of the page's commands with its own user interface; false when it cannot run
     // (for instance, no document to save or print).
     virtual bool ExecCommand(WebCommand command) = 0;
-    // With true, the page shows no dialogs of its own (script alerts, confirmations, prompts).
+    // With true, the page reports no script errors of its own. Alerts, confirmations and
+    // prompts are the page asking the user and are still shown.
     virtual void SetSilent(bool silent) = 0;
+    // The page's zoom in percent (100 at first); it stays with the view across its pages.
+    virtual int ZoomPercent() const = 0;
+    // Zooms the page to percent, brought into kMinZoomPercent..kMaxZoomPercent (ZoomLevels.h).
+    virtual void SetZoomPercent(int percent) = 0;
 
     // Places the page's native view at rect (in the host window's client coordinates).
     virtual void SetPlacement(const RECT& rect, bool visible) = 0;

@@ -43,7 +43,7 @@ SurfacePtr TitleBarLeft() {
     cairo_arc(cr.get(), kCorner, kCorner, kCorner, M_PI, 1.5 * M_PI);
     cairo_line_to(cr.get(), kCorner, kTitleHeight);
     cairo_close_path(cr.get());
-    SetColour(cr.get(), pal::kChrome);
+    SetColour(cr.get(), pal::Active().titleBar);
     cairo_fill(cr.get());
     return s;
 }
@@ -53,7 +53,7 @@ SurfacePtr CornerLeft() {
     SurfacePtr s = NewSurface(kCorner, kCorner);
     ContextPtr cr = NewContext(s.get());
     cairo_arc(cr.get(), kCorner, kCorner, kCorner - 0.5, M_PI, 1.5 * M_PI);
-    SetColour(cr.get(), pal::kWindowBorder);
+    SetColour(cr.get(), pal::Active().windowBorder);
     cairo_set_line_width(cr.get(), 1.0);
     cairo_stroke(cr.get());
     return s;
@@ -63,8 +63,8 @@ SurfacePtr CornerLeft() {
 SurfacePtr Bar(int w, int h, Rgba fill, int lineRow, int lineColumn) {
     SurfacePtr s = Solid(w, h, fill);
     ContextPtr cr = NewContext(s.get());
-    if (lineRow >= 0) FillRect(cr.get(), 0, lineRow, w, 1, pal::kSeparator);
-    if (lineColumn >= 0) FillRect(cr.get(), lineColumn, 0, 1, h, pal::kSeparator);
+    if (lineRow >= 0) FillRect(cr.get(), 0, lineRow, w, 1, pal::Active().separator);
+    if (lineColumn >= 0) FillRect(cr.get(), lineColumn, 0, 1, h, pal::Active().separator);
     return s;
 }
 
@@ -75,20 +75,20 @@ SurfacePtr BoxLeft() {
     ContextPtr cr = NewContext(s.get());
     cairo_arc(cr.get(), kBoxCap, r, r, 0.5 * M_PI, 1.5 * M_PI);
     cairo_close_path(cr.get());
-    SetColour(cr.get(), pal::kPage);
+    SetColour(cr.get(), pal::Active().page);
     cairo_fill(cr.get());
     cairo_arc(cr.get(), kBoxCap, r, r - 0.5, 0.5 * M_PI, 1.5 * M_PI);
-    SetColour(cr.get(), pal::kBoxBorder);
+    SetColour(cr.get(), pal::Active().boxBorder);
     cairo_set_line_width(cr.get(), 1.0);
     cairo_stroke(cr.get());
     return s;
 }
 
 SurfacePtr BoxMiddle() {
-    SurfacePtr s = Solid(8, kBoxHeight, pal::kPage);
+    SurfacePtr s = Solid(8, kBoxHeight, pal::Active().page);
     ContextPtr cr = NewContext(s.get());
-    FillRect(cr.get(), 0, 0, 8, 1, pal::kBoxBorder);
-    FillRect(cr.get(), 0, kBoxHeight - 1, 8, 1, pal::kBoxBorder);
+    FillRect(cr.get(), 0, 0, 8, 1, pal::Active().boxBorder);
+    FillRect(cr.get(), 0, kBoxHeight - 1, 8, 1, pal::Active().boxBorder);
     return s;
 }
 
@@ -96,26 +96,26 @@ SurfacePtr ProjectIcon() {
     SurfacePtr s = NewSurface(kIconSize, kIconSize);
     ContextPtr cr = NewContext(s.get());
     cairo_scale(cr.get(), kIconSize / 16.0, kIconSize / 16.0);
-    DrawGlyph(cr.get(), Glyph::AppLogo, pal::kWhite);
+    DrawGlyph(cr.get(), Glyph::AppLogo, pal::Active().white);
     return s;
 }
 
 }  // namespace
 
 void DrawAreaImages(ImageSet& images) {
-    images["background.png"] = Solid(kSlice, kSlice, pal::kChrome);
-    images["title_bar.png"] = Solid(kSlice, kTitleHeight, pal::kChrome);
+    images["background.png"] = Solid(kSlice, kSlice, pal::Active().chrome);
+    images["title_bar.png"] = Solid(kSlice, kTitleHeight, pal::Active().titleBar);
     images["title_bar_left.png"] = TitleBarLeft();
     images["title_bar_right.png"] = Mirror(images["title_bar_left.png"].get());
-    images["address_bar.png"] = Solid(kSlice, kAddressHeight, pal::kChrome);
-    images["tab_bar.png"] = Bar(kSlice, kTabBarHeight, pal::kTabBar, kTabBarHeight - 1, -1);
-    images["tools_bar.png"] = Bar(kToolColumnWidth, kSlice, pal::kToolColumn, -1,
+    images["address_bar.png"] = Solid(kSlice, kAddressHeight, pal::Active().chrome);
+    images["tab_bar.png"] = Bar(kSlice, kTabBarHeight, pal::Active().tabBar, kTabBarHeight - 1, -1);
+    images["tools_bar.png"] = Bar(kToolColumnWidth, kSlice, pal::Active().toolColumn, -1,
                                   kToolColumnWidth - 1);
-    images["state_bar.png"] = Bar(kSlice, kStatusHeight, pal::kChrome, 0, -1);
-    images["content.png"] = Solid(kSlice, kSlice, pal::kPage);
+    images["state_bar.png"] = Bar(kSlice, kStatusHeight, pal::Active().statusBar, 0, -1);
+    images["content.png"] = Solid(kSlice, kSlice, pal::Active().page);
     images["project.png"] = ProjectIcon();
-    images["border_v.png"] = Solid(1, kSlice, pal::kWindowBorder);
-    images["border_h.png"] = Solid(kSlice, 1, pal::kWindowBorder);
+    images["border_v.png"] = Solid(1, kSlice, pal::Active().windowBorder);
+    images["border_h.png"] = Solid(kSlice, 1, pal::Active().windowBorder);
     images["corner_left.png"] = CornerLeft();
     images["corner_right.png"] = Mirror(images["corner_left.png"].get());
     images["box_left.png"] = BoxLeft();

@@ -51,7 +51,7 @@ void GlyphAt(cairo_t* cr, Glyph g, double x, double y, Rgba c, Frame f) {
 void Wash(cairo_t* cr, Frame f, double x, double y, double w, double h, double radius) {
     if (f != kHover && f != kPressed) return;
     RoundedRectPath(cr, x, y, w, h, radius);
-    SetColour(cr, f == kHover ? pal::kHoverWash : pal::kPressedWash);
+    SetColour(cr, f == kHover ? pal::Active().hoverWash : pal::Active().pressedWash);
     cairo_fill(cr);
 }
 
@@ -73,12 +73,12 @@ SurfacePtr CloseButton(cairo_surface_t* background) {
     const Rect r = PlaceButton(kReferenceWidth, e);
     SurfacePtr backdrop = Crop(background, r.left, r.top, r.Width(), r.Height());
     return Strip(r.Width(), r.Height(), backdrop.get(), [&](cairo_t* cr, Frame f) {
-        Rgba glyph = pal::kGlyph;
+        Rgba glyph = pal::Active().titleGlyph;
         if (f == kHover || f == kPressed) {
             RoundedRectPath(cr, 0, 0, r.Width(), r.Height(), 5);
-            SetColour(cr, f == kHover ? pal::kCloseRed : pal::kClosePressed);
+            SetColour(cr, f == kHover ? pal::Active().closeRed : pal::Active().closePressed);
             cairo_fill(cr);
-            glyph = pal::kWhite;
+            glyph = pal::Active().white;
         }
         GlyphAt(cr, Glyph::Close, (r.Width() - 16) / 2, (r.Height() - 16) / 2, glyph, f);
     });
@@ -92,26 +92,26 @@ SurfacePtr TabBackground(cairo_surface_t* background) {
     return Strip(fw, fh, backdrop.get(), [&](cairo_t* cr, Frame f) {
         switch (f) {
         case kNormal:
-        case kDisabled: FillRect(cr, fw - 1, 8, 1, fh - 16, pal::kTabDivider); break;
+        case kDisabled: FillRect(cr, fw - 1, 8, 1, fh - 16, pal::Active().tabDivider); break;
         case kHover:
             RoundedRectPath(cr, 2, 3, fw - 4, fh - 5, 6);
-            SetColour(cr, pal::kTabHover);
+            SetColour(cr, pal::Active().tabHover);
             cairo_fill(cr);
             break;
         case kPressed:
             TopRoundedRectPath(cr, 0, 2, fw, fh - 2, 7);
-            SetColour(cr, pal::kPage);
+            SetColour(cr, pal::Active().page);
             cairo_fill(cr);
             cairo_move_to(cr, 0.5, fh);
             cairo_arc(cr, 7.5, 9.5, 7, M_PI, 1.5 * M_PI);
             cairo_arc(cr, fw - 7.5, 9.5, 7, 1.5 * M_PI, 2 * M_PI);
             cairo_line_to(cr, fw - 0.5, fh);
-            SetColour(cr, pal::kBoxBorder);
+            SetColour(cr, pal::Active().boxBorder);
             cairo_set_line_width(cr, 1.0);
             cairo_stroke(cr);
             // One touch of the accent: a short bar along the selected tab's top.
             RoundedRectPath(cr, 10, 2.5, fw - 20, 2, 1);
-            SetColour(cr, pal::kAccent);
+            SetColour(cr, pal::Active().accent);
             cairo_fill(cr);
             break;
         }
@@ -124,17 +124,17 @@ SurfacePtr TabClose() {
     return Strip(s, s, nullptr, [&](cairo_t* cr, Frame f) {
         if (f == kHover || f == kPressed) {
             cairo_arc(cr, s / 2.0, s / 2.0, s / 2.0, 0, 2 * M_PI);
-            SetColour(cr, f == kHover ? pal::kCloseCircleHover : pal::kCloseCirclePressed);
+            SetColour(cr, f == kHover ? pal::Active().closeCircleHover : pal::Active().closeCirclePressed);
             cairo_fill(cr);
         }
-        GlyphAt(cr, Glyph::TabClose, 0, 0, f == kNormal ? pal::kGlyphMuted : pal::kGlyph, f);
+        GlyphAt(cr, Glyph::TabClose, 0, 0, f == kNormal ? pal::Active().glyphMuted : pal::Active().titleGlyph, f);
     });
 }
 
 // The tab icon: the glyph at the frame's left, the rest of the frame is the gap before the text.
 SurfacePtr TabIcon() {
     return Strip(kTabIconFrame, kTabIconSize, nullptr, [&](cairo_t* cr, Frame f) {
-        GlyphAt(cr, Glyph::TabIcon, 0, (kTabIconSize - 16) / 2, pal::kWhite, f);
+        GlyphAt(cr, Glyph::TabIcon, 0, (kTabIconSize - 16) / 2, pal::Active().white, f);
     });
 }
 
@@ -143,7 +143,7 @@ SurfacePtr TabAdd(cairo_surface_t* background) {
     SurfacePtr backdrop = Crop(background, kTabStripX + kTabWidth, kTabAddY, w, h);
     return Strip(w, h, backdrop.get(), [&](cairo_t* cr, Frame f) {
         Wash(cr, f, 3, 0, w - 6, h, 6);
-        GlyphAt(cr, Glyph::Plus, (w - 16) / 2, (h - 16) / 2, pal::kGlyph, f);
+        GlyphAt(cr, Glyph::Plus, (w - 16) / 2, (h - 16) / 2, pal::Active().titleGlyph, f);
     });
 }
 
@@ -157,24 +157,24 @@ void DrawButtonStrips(ImageSet& images, cairo_surface_t* bg) {
         double radius;  // of the hover wash; half the size gives a disc
     };
     const Icon icons[] = {
-        {"BTN_TITLE_MAX", Glyph::Maximise, pal::kGlyph, 5},
-        {"BTN_TITLE_MAX2", Glyph::Restore, pal::kGlyph, 5},
-        {"BTN_TITLE_MIN", Glyph::Minimise, pal::kGlyph, 5},
-        {"BTN_TASK_ICO", Glyph::Tasks, pal::kGlyph, 6},
-        {"BTN_CONTACTS_ICO", Glyph::Contacts, pal::kGlyph, 6},
-        {"BTN_NOTEPAD_ICO", Glyph::Notepad, pal::kGlyph, 6},
-        {"BTN_FAVORITES_ICO", Glyph::Star, pal::kGlyph, 6},
-        {"BTN_BACK", Glyph::Back, pal::kGlyph, 6},
-        {"BTN_FORWARD", Glyph::Forward, pal::kGlyph, 6},
-        {"BTN_STOP", Glyph::Stop, pal::kGlyph, 6},
-        {"BTN_REFRESH", Glyph::Refresh, pal::kGlyph, 6},
-        {"BTN_HOME", Glyph::Home, pal::kGlyph, 6},
-        {"BTN_SETTING", Glyph::Settings, pal::kGlyph, 6},
-        {"ADDRESS_PAGE_ICO", Glyph::Globe, pal::kGlyphMuted, 12},
-        {"ADDRESS_PAGE_GOTO", Glyph::Go, pal::kGlyphMuted, 12},
-        {"SEARCH_PAGE_ICO", Glyph::Engine1, pal::kWhite, 12},
-        {"SEARCH_PAGE_ICO2", Glyph::Engine2, pal::kWhite, 12},
-        {"SEARCH_PAGE_GOTO", Glyph::Magnifier, pal::kGlyphMuted, 12},
+        {"BTN_TITLE_MAX", Glyph::Maximise, pal::Active().titleGlyph, 5},
+        {"BTN_TITLE_MAX2", Glyph::Restore, pal::Active().titleGlyph, 5},
+        {"BTN_TITLE_MIN", Glyph::Minimise, pal::Active().titleGlyph, 5},
+        {"BTN_TASK_ICO", Glyph::Tasks, pal::Active().glyph, 6},
+        {"BTN_CONTACTS_ICO", Glyph::Contacts, pal::Active().glyph, 6},
+        {"BTN_NOTEPAD_ICO", Glyph::Notepad, pal::Active().glyph, 6},
+        {"BTN_FAVORITES_ICO", Glyph::Star, pal::Active().glyph, 6},
+        {"BTN_BACK", Glyph::Back, pal::Active().glyph, 6},
+        {"BTN_FORWARD", Glyph::Forward, pal::Active().glyph, 6},
+        {"BTN_STOP", Glyph::Stop, pal::Active().glyph, 6},
+        {"BTN_REFRESH", Glyph::Refresh, pal::Active().glyph, 6},
+        {"BTN_HOME", Glyph::Home, pal::Active().glyph, 6},
+        {"BTN_SETTING", Glyph::Settings, pal::Active().glyph, 6},
+        {"ADDRESS_PAGE_ICO", Glyph::Globe, pal::Active().glyphMuted, 12},
+        {"ADDRESS_PAGE_GOTO", Glyph::Go, pal::Active().glyphMuted, 12},
+        {"SEARCH_PAGE_ICO", Glyph::Engine1, pal::Active().white, 12},
+        {"SEARCH_PAGE_ICO2", Glyph::Engine2, pal::Active().white, 12},
+        {"SEARCH_PAGE_GOTO", Glyph::Magnifier, pal::Active().glyphMuted, 12},
     };
     for (const Icon& i : icons) {
         const SkinElement& e = Element(i.element);

@@ -140,7 +140,7 @@ void DrawMockPage(cairo_t* cr, const Rect& r) {
     const double lines[] = {1.0, 0.96, 0.88, 0.93, 0.55};
     for (int i = 0; i < 5; ++i)
         FillRect(cr, x, r.top + 96 + i * 22, width * lines[i], 9, Hex(0xE5E7EB));
-    FillRect(cr, x, r.top + 226, 120, 9, palette::kAccent);
+    FillRect(cr, x, r.top + 226, 120, 9, palette::Active().accent);
     cairo_restore(cr);
 }
 

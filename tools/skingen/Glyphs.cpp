@@ -122,7 +122,7 @@ void Badge(cairo_t* cr, Rgba dark, Rgba light, double fade) {
 }
 
 void Engine1(cairo_t* cr, double fade) {
-    Badge(cr, palette::kAccent, palette::kAccentLight, fade);
+    Badge(cr, palette::Active().accent, palette::Active().accentLight, fade);
     cairo_save(cr);
     cairo_translate(cr, 3.4, 3.4);
     cairo_scale(cr, 0.62, 0.62);
@@ -131,7 +131,7 @@ void Engine1(cairo_t* cr, double fade) {
 }
 
 void Engine2(cairo_t* cr, double fade) {
-    Badge(cr, palette::kEngine2, palette::kEngine2Light, fade);
+    Badge(cr, palette::Active().engine2, palette::Active().engine2Light, fade);
     // A four-pointed spark: a second, different engine.
     cairo_move_to(cr, 8, 3.2);
     cairo_curve_to(cr, 8.6, 6.6, 9.4, 7.4, 12.8, 8);
@@ -144,7 +144,7 @@ void Engine2(cairo_t* cr, double fade) {
 }
 
 void AppLogo(cairo_t* cr, double fade) {
-    Badge(cr, palette::kAccent, palette::kAccentLight, fade);
+    Badge(cr, palette::Active().accent, palette::Active().accentLight, fade);
     // A compass needle across the badge, its south half paler.
     const double k = std::sqrt(0.5);
     const auto P = [&](double along, double across) {

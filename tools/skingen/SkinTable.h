@@ -35,6 +35,6 @@ const SkinElement& Element(const std::string& name);
 const char* SectionName(Section s);
 
 // skin.ini text: [IMG], [LAYOUT], [COLOR], keys in table order.
-std::string SkinIniText();
+std::string SkinIniText(const std::string& title);
 
 }  // namespace skingen

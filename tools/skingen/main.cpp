@@ -1,7 +1,7 @@
-// qx_skingen: draws the default skin's images, writes its skin.ini, and optionally a contact
-// sheet and window previews.
+// qx_skingen: draws a skin's images, writes its skin.ini, and optionally a contact sheet and
+// window previews. The shipped skins share the layout and differ in their palette.
 //
-//   qx_skingen SKIN_FOLDER [--contact-sheet FILE.png] [--preview WIDTHxHEIGHT FILE.png]...
+//   qx_skingen SKIN_FOLDER [--dark] [--contact-sheet FILE.png] [--preview WIDTHxHEIGHT FILE.png]...
 
 #include <cstdio>
 #include <cstring>
@@ -14,6 +14,7 @@
 #include "tools/skingen/Composite.h"
 #include "tools/skingen/ContactSheet.h"
 #include "tools/skingen/Metrics.h"
+#include "tools/skingen/Palette.h"
 #include "tools/skingen/SkinTable.h"
 
 using namespace skingen;
@@ -27,7 +28,7 @@ struct PreviewRequest {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: qx_skingen SKIN_FOLDER [--contact-sheet FILE.png] "
+                 "usage: qx_skingen SKIN_FOLDER [--dark] [--contact-sheet FILE.png] "
                  "[--preview WIDTHxHEIGHT FILE.png]...\n");
     return 2;
 }
@@ -65,8 +66,12 @@ int main(int argc, char** argv) {
     const std::string folder = std::string(argv[1]) + "/";
     std::string sheetPath;
     std::vector<PreviewRequest> previews;
+    std::string skinName = "Default skin";
     for (int i = 2; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--contact-sheet") && i + 1 < argc) {
+        if (!std::strcmp(argv[i], "--dark")) {
+            palette::Use(palette::kDark);
+            skinName = "Dark skin";
+        } else if (!std::strcmp(argv[i], "--contact-sheet") && i + 1 < argc) {
             sheetPath = argv[++i];
         } else if (!std::strcmp(argv[i], "--preview") && i + 2 < argc) {
             PreviewRequest p;
@@ -94,7 +99,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (!WriteText(folder + "skin.ini", SkinIniText())) {
+    if (!WriteText(folder + "skin.ini", SkinIniText(skinName))) {
         std::fprintf(stderr, "qx_skingen: cannot write %sskin.ini\n", folder.c_str());
         return 1;
     }

@@ -40,4 +40,9 @@ std::shared_ptr<void> InstallWebEngines(Backend& backend) {
     return gtk ? std::make_shared<GtkWebEngines>(*gtk) : nullptr;
 }
 
+std::string WebKitVersionText() {
+    return std::to_string(webkit_get_major_version()) + "." + std::to_string(webkit_get_minor_version()) + "." +
+           std::to_string(webkit_get_micro_version());
+}
+
 }  // namespace qx::backend::gtk

@@ -4,6 +4,7 @@
 // over that window.
 
 #include <memory>
+#include <string>
 
 namespace qx::backend {
 class Backend;
@@ -16,6 +17,8 @@ class GtkBackend;
 // For the program, which knows its backend only as a Backend: installs WebKit engines while the
 // returned object lives. Null when backend is not one CreateGtkBackend made.
 std::shared_ptr<void> InstallWebEngines(Backend& backend);
+// The version of the WebKitGTK library the program runs with ("2.50.6"); needs no display.
+std::string WebKitVersionText();
 
 class GtkWebEngines {
 public:

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <string>
-#include <sys/types.h>
 #include <vector>
+#include <sys/types.h>
 
 namespace qx::e2e {
 
@@ -27,6 +27,8 @@ public:
     int ExitStatus() const { return m_status; }
     // Sends it a signal; false when it does not run.
     bool Signal(int signal);
+    // The scratch home it runs with (HOME; the XDG folders are under it).
+    const std::string& Home() const { return m_home; }
     // Ends it if it still runs.
     void Stop();
 

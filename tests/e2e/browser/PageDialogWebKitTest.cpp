@@ -2,6 +2,7 @@
 // script and a real click, and the history.
 
 #include "tests/e2e/browser/PageDialogE2eTest.h"
+#include "tests/e2e/support/ExternalTools.h"
 
 #include <glib.h>
 
@@ -10,18 +11,9 @@
 namespace qx::browser::e2e {
 namespace {
 
+using qx::e2e::HasTool;
+using qx::e2e::RunTool;
 using test::Notice;
-
-bool HasTool(const char* name) {
-    gchar* path = g_find_program_in_path(name);
-    g_free(path);
-    return path != nullptr;
-}
-
-bool RunTool(const std::string& command) {
-    gint status = 0;
-    return g_spawn_command_line_sync(command.c_str(), nullptr, nullptr, &status, nullptr) && status == 0;
-}
 
 template <typename Call>
 std::optional<COleDispatchException> Raised(Call&& call) {

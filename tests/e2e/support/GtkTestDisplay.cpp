@@ -40,7 +40,9 @@ void Prepare(TestDisplay& display) {
         return;
     }
     display.home = folder;
-    // Before anything asks GLib for these folders: it reads them once.
+    // Before anything asks GLib for these folders: it reads them once. The home holds the
+    // download folder (~/Downloads, there being no user-dirs.dirs).
+    setenv("HOME", display.home.c_str(), 1);
     setenv("XDG_DATA_HOME", (display.home + "/data").c_str(), 1);
     setenv("XDG_CACHE_HOME", (display.home + "/cache").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (display.home + "/config").c_str(), 1);

@@ -11,7 +11,8 @@ namespace qx::e2e {
 // the end-to-end tests cannot run here (the caller skips).
 std::string PrepareGtkDisplay();
 
-// The scratch folder standing in for the user's home (XDG data, cache and config live in it).
+// The scratch folder standing in for the user's home (HOME, and XDG data, cache and config live
+// in it).
 const std::string& ScratchHome();
 
 }  // namespace qx::e2e

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -32,6 +33,26 @@ std::string Response(int status, const char* reason, const std::string& contentT
     for (const std::string& header : headers) out += header + "\r\n";
     out += "\r\n";
     return out + body;
+}
+
+std::string Base64(std::string_view text) {
+    static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); i += 3) {
+        std::uint32_t n = static_cast<unsigned char>(text[i]) << 16;
+        if (i + 1 < text.size()) n |= static_cast<unsigned char>(text[i + 1]) << 8;
+        if (i + 2 < text.size()) n |= static_cast<unsigned char>(text[i + 2]);
+        out += kDigits[(n >> 18) & 63];
+        out += kDigits[(n >> 12) & 63];
+        out += i + 1 < text.size() ? kDigits[(n >> 6) & 63] : '=';
+        out += i + 2 < text.size() ? kDigits[n & 63] : '=';
+    }
+    return out;
+}
+
+// Whether the request head carries "Authorization: Basic <user:password>".
+bool HasCredentials(const std::string& head, const std::string& credentials) {
+    return head.find("Authorization: Basic " + Base64(credentials) + "\r\n") != std::string::npos;
 }
 
 }  // namespace
@@ -84,6 +105,32 @@ void PageServer::AddPage(std::string path, std::string body, std::string content
 void PageServer::AddHeldPage(std::string path, std::string body, std::string contentType) {
     const std::lock_guard<std::mutex> lock(m_mutex);
     m_routes[std::move(path)] = Route{std::move(body), std::move(contentType), {}, true};
+}
+
+void PageServer::AddBrokenPage(std::string path, std::string body, std::size_t sent, std::string contentType,
+                               std::vector<std::string> extraHeaders) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    Route route{std::move(body), std::move(contentType), std::move(extraHeaders), false};
+    route.sent = sent;
+    m_routes[std::move(path)] = std::move(route);
+}
+
+void PageServer::AddStalledPage(std::string path, std::string body, std::size_t sent, std::string contentType,
+                                std::vector<std::string> extraHeaders) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    Route route{std::move(body), std::move(contentType), std::move(extraHeaders), false};
+    route.sent = sent;
+    route.stalled = true;
+    m_routes[std::move(path)] = std::move(route);
+}
+
+void PageServer::AddProtectedPage(std::string path, std::string body, std::string realm, std::string user,
+                                  std::string password) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    Route route{std::move(body), "text/html; charset=utf-8", {}, false};
+    route.realm = std::move(realm);
+    route.credentials = user + ":" + password;
+    m_routes[std::move(path)] = std::move(route);
 }
 
 void PageServer::ReleaseHeld() {
@@ -148,7 +195,25 @@ void PageServer::Serve(int fd) {
             if (route.held) m_released.wait(lock, [this] { return m_bReleased || m_bStopping; });
             const bool stopping = m_bStopping;
             lock.unlock();
-            if (!stopping) WriteAll(fd, Response(200, "OK", route.contentType, route.headers, route.body));
+            const std::string full = Response(200, "OK", route.contentType, route.headers, route.body);
+            if (stopping) {
+                // Nothing more is sent to a server going away.
+            } else if (!route.realm.empty() && !HasCredentials(head, route.credentials)) {
+                WriteAll(fd, Response(401, "Unauthorized", "text/html", {"WWW-Authenticate: Basic realm=\"" + route.realm + "\""},
+                                      "<html><head><title>Unauthorized</title></head></html>"));
+            } else if (route.sent < route.body.size()) {
+                const std::size_t first = full.size() - route.body.size() + route.sent;
+                WriteAll(fd, std::string_view(full).substr(0, first));
+                if (route.stalled) {
+                    lock.lock();
+                    m_released.wait(lock, [this] { return m_bReleased || m_bStopping; });
+                    const bool finish = !m_bStopping;
+                    lock.unlock();
+                    if (finish) WriteAll(fd, std::string_view(full).substr(first));
+                }
+            } else {
+                WriteAll(fd, full);
+            }
         }
     }
     shutdown(fd, SHUT_RDWR);

@@ -34,6 +34,18 @@ public:
                  std::vector<std::string> extraHeaders = {});
     // Like AddPage, but requests wait, with nothing sent, until ReleaseHeld.
     void AddHeldPage(std::string path, std::string body, std::string contentType = "text/html; charset=utf-8");
+    // Serves only the first `sent` bytes of body while announcing all of it, then closes the
+    // connection: a transfer that breaks off.
+    void AddBrokenPage(std::string path, std::string body, std::size_t sent, std::string contentType,
+                       std::vector<std::string> extraHeaders = {});
+    // Like AddBrokenPage, but the rest of body follows once ReleaseHeld is called (a transfer
+    // still running).
+    void AddStalledPage(std::string path, std::string body, std::size_t sent, std::string contentType,
+                        std::vector<std::string> extraHeaders = {});
+    // Serves body only to requests with HTTP basic credentials user:password; others get 401
+    // asking for them in realm.
+    void AddProtectedPage(std::string path, std::string body, std::string realm, std::string user,
+                          std::string password);
     // Sends every held response, and those asked for later at once.
     void ReleaseHeld();
 
@@ -46,6 +58,10 @@ private:
         std::string contentType;
         std::vector<std::string> headers;
         bool held = false;
+        std::size_t sent = std::string::npos;  // bytes of body actually sent
+        bool stalled = false;                  // the rest follows ReleaseHeld
+        std::string realm;                     // not empty: credentials are required
+        std::string credentials;               // "user:password", base64 in the request
     };
 
     void AcceptLoop();

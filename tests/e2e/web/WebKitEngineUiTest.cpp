@@ -1,6 +1,7 @@
 #include "platform/backend/gtk/web/WebKitFindBar.h"
 #include "platform/backend/gtk/web/WebKitSession.h"
 #include "tests/e2e/web/WebKitEngineFixture.h"
+#include "tests/e2e/support/ExternalTools.h"
 
 #include <gtk/gtkunixprint.h>
 
@@ -26,16 +27,8 @@ GtkWidget* FindToplevel(GType type) {
     return found;
 }
 
-bool HasTool(const char* name) {
-    gchar* path = g_find_program_in_path(name);
-    g_free(path);
-    return path != nullptr;
-}
-
-bool RunTool(const std::string& command) {
-    gint status = 0;
-    return g_spawn_command_line_sync(command.c_str(), nullptr, nullptr, &status, nullptr) && status == 0;
-}
+using e2e::HasTool;
+using e2e::RunTool;
 
 TEST_F(WebKitEngineTest, PlacementPutsThePageAtItsRectangle) {
     engine->SetPlacement({10, 20, 310, 220}, true);
@@ -46,14 +39,6 @@ TEST_F(WebKitEngineTest, PlacementPutsThePageAtItsRectangle) {
     }));
     engine->SetPlacement({10, 20, 310, 220}, false);
     EXPECT_FALSE(gtk_widget_get_visible(engine->Widget()));
-}
-
-TEST_F(WebKitEngineTest, SilentPageAnswersItsScriptDialogsItself) {
-    server.AddPage("/ask", SimplePage("Asking",
-        "<script>alert('hello'); document.title = (confirm('sure?') ? 'yes' : 'no') + '/' + prompt('name');</script>"));
-    engine->SetSilent(true);
-    engine->Navigate(W(Url("/ask")));
-    ASSERT_TRUE(e2e::WaitUntil([&] { return engine->Title() == u"no/null"; }));
 }
 
 TEST_F(WebKitEngineTest, StatusTextNamesTheLinkUnderThePointerAndClearsOffIt) {

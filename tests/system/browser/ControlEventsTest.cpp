@@ -27,6 +27,8 @@ public:
     bool IsBusy() const override { return false; }
     bool ExecCommand(qx::web::WebCommand) override { return false; }
     void SetSilent(bool) override {}
+    int ZoomPercent() const override { return 100; }
+    void SetZoomPercent(int) override {}
     void SetPlacement(const RECT&, bool) override {}
 };
 

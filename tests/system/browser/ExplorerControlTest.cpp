@@ -133,6 +133,36 @@ TEST_F(ExplorerControlTest, CommandsRunThePagesOwnUserInterface) {
     EXPECT_EQ(unknown->m_scError, OLECMDERR_E_NOTSUPPORTED);
 }
 
+TEST_F(ExplorerControlTest, OpticalZoomSetsAndAnswersTheZoomOfEachPage) {
+    CQXExplorerControlDlg& first = OpenPage(1);
+    CQXExplorerControlDlg& second = OpenPage(2);
+    VARIANT in;
+    VariantInit(&in);
+    VARIANT out;
+    VariantInit(&out);
+    first.m_wndBrowser.ExecWB(OLECMDID_OPTICAL_ZOOM, OLECMDEXECOPT_DONTPROMPTUSER, nullptr, &out);
+    EXPECT_EQ(out.vt, VT_I4);
+    EXPECT_EQ(out.lVal, 100);
+
+    in.vt = VT_I4;
+    in.lVal = 150;
+    first.m_wndBrowser.ExecWB(OLECMDID_OPTICAL_ZOOM, OLECMDEXECOPT_DONTPROMPTUSER, &in, &out);
+    EXPECT_EQ(out.lVal, 150);
+    EXPECT_EQ(EngineOf(first).ZoomPercent(), 150);
+    EXPECT_EQ(EngineOf(second).ZoomPercent(), 100) << "zoom is per page";
+
+    in.lVal = 5000;
+    first.m_wndBrowser.ExecWB(OLECMDID_OPTICAL_ZOOM, OLECMDEXECOPT_DONTPROMPTUSER, &in, nullptr);
+    EXPECT_EQ(EngineOf(first).ZoomPercent(), 500);
+
+    in.vt = VT_BSTR;
+    in.bstrVal = SysAllocString(u"big");
+    const auto wrong = Raised([&] { first.m_wndBrowser.ExecWB(OLECMDID_OPTICAL_ZOOM, 0, &in, nullptr); });
+    ASSERT_TRUE(wrong.has_value());
+    EXPECT_EQ(wrong->m_scError, DISP_E_TYPEMISMATCH);
+    VariantClear(&in);
+}
+
 TEST_F(ExplorerControlTest, StopEndsTheLoadAndRefreshLoadsAgain) {
     CQXExplorerControlDlg& page = OpenPage(1);
     Navigate(page, u"http://one.test/");

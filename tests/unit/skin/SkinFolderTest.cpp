@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/base/Profile.h"
+#include "platform/base/UserFiles.h"
 #include "skin/ConfigFile.h"
 #include "skin/SkinFile.h"
 #include "skin/SkinFolder.h"
@@ -143,6 +145,42 @@ TEST_F(SkinFolderTest, ProgramFolderTextIsRemovedWherever) {
     // The relative form drops every exact occurrence of the program folder's text.
     CConfigFile::GetInstance().SetSkinFolder(ProgramFolder() + u"skin\\" + ProgramFolder() + u"x\\");
     EXPECT_EQ(ConfigPath(), u"skin\\x\\");
+}
+
+TEST_F(SkinFolderTest, ReadOnlyProgramFolderRecordsTheFallBackInTheUsersConfigIni) {
+    const std::string user = m_root + "user";
+    const char* saved = std::getenv("XDG_CONFIG_HOME");
+    const std::string savedValue = saved ? saved : "";
+    setenv("XDG_CONFIG_HOME", user.c_str(), 1);
+    qx::SetProgramFolderWritableForTesting([](std::u16string_view) { return false; });
+    WriteFile(u"config.ini", "; shipped\n[skin]\npath=skin\\Gone\\\n");
+    WriteFile(u"skin\\Default\\skin.ini", "");
+
+    EXPECT_EQ(ResolveSkinFolder(), ProgramFolder() + u"skin\\Default\\");
+    EXPECT_EQ(ReadFile(u"config.ini"), "; shipped\n[skin]\npath=skin\\Gone\\\n");
+    EXPECT_EQ(ReadFile(u"user/qxbrowser/config.ini"), "; shipped\n[skin]\npath=skin\\Default\\\n");
+    // The next start reads the user's copy.
+    ResetReaders();
+    EXPECT_EQ(CConfigFile::GetInstance().GetSkinFolder(), ProgramFolder() + u"skin\\Default\\");
+
+    qx::SetProgramFolderWritableForTesting(nullptr);
+    if (saved) setenv("XDG_CONFIG_HOME", savedValue.c_str(), 1);
+    else unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST_F(SkinFolderTest, SkinForThisRunLeavesConfigIniAlone) {
+    WriteFile(u"config.ini", "[skin]\npath=skin\\Blue\\\n");
+    WriteUsableSkin(u"skin\\Blue\\");
+    WriteUsableSkin(u"skin\\Dark\\");
+    WriteUsableSkin(u"skin\\Default\\");
+    CConfigFile::GetInstance().UseSkinForThisRun(ProgramFolder() + u"skin\\Dark\\");
+    EXPECT_EQ(ResolveSkinFolder(), ProgramFolder() + u"skin\\Dark\\");
+
+    // A skin that is not there falls back for this run only.
+    ResetReaders();
+    CConfigFile::GetInstance().UseSkinForThisRun(ProgramFolder() + u"skin\\Gone\\");
+    EXPECT_EQ(ResolveSkinFolder(), ProgramFolder() + u"skin\\Default\\");
+    EXPECT_EQ(ReadFile(u"config.ini"), "[skin]\npath=skin\\Blue\\\n");
 }
 
 }  // namespace

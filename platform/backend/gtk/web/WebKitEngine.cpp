@@ -1,16 +1,20 @@
 #include "platform/backend/gtk/web/WebKitEngine.h"
 
 #include "platform/backend/gtk/web/WebKitDialogs.h"
+#include "platform/backend/gtk/web/WebKitDownloads.h"
 #include "platform/backend/gtk/web/WebKitFindBar.h"
+#include "platform/backend/gtk/web/WebKitPageRequests.h"
 #include "platform/backend/gtk/web/WebKitSession.h"
 #include "platform/base/Strings.h"
 #include "platform/webcontrol/WebAddress.h"
 #include "platform/webcontrol/WebErrorPage.h"
+#include "platform/webcontrol/ZoomLevels.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace qx::web {
 namespace {
@@ -106,6 +110,7 @@ WebKitEngine::~WebKitEngine() {
     m_alive.reset();
     if (m_pSaveDialog) gtk_widget_destroy(m_pSaveDialog);
     if (m_pPrintDialog) gtk_widget_destroy(m_pPrintDialog);
+    if (m_pFullscreenWindow) CloseFullscreenWindow(m_pFullscreenWindow, m_pRoot);
     if (m_pView) g_signal_handlers_disconnect_by_data(m_pView, this);
     m_pFindBar.reset();
     if (m_pParent) g_object_remove_weak_pointer(G_OBJECT(m_pParent), reinterpret_cast<gpointer*>(&m_pParent));
@@ -151,14 +156,21 @@ void WebKitEngine::AttachView(WebKitWebView* view) {
     g_signal_connect(view, "notify::is-loading", G_CALLBACK(OnLoading), this);
     g_signal_connect(view, "mouse-target-changed", G_CALLBACK(OnMouseTarget), this);
     g_signal_connect(view, "create", G_CALLBACK(OnCreate), this);
-    g_signal_connect(view, "script-dialog", G_CALLBACK(OnScriptDialog), this);
+    g_signal_connect(view, "scroll-event", G_CALLBACK(OnScroll), this);
+    g_signal_connect(view, "enter-fullscreen", G_CALLBACK(OnEnterFullscreen), this);
+    g_signal_connect(view, "leave-fullscreen", G_CALLBACK(OnLeaveFullscreen), this);
+    AnswerPageRequests(view);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(OnProcessTerminated), this);
     m_pFindBar->SetView(view);
+    SetDownloadStatusReport(view, [this, alive = std::weak_ptr<bool>(m_alive)](const std::u16string& text) {
+        if (!alive.expired()) Raise([&](WebEngineListener& l) { l.OnStatusTextChange(text); });
+    });
 }
 
 void WebKitEngine::DetachView() {
     if (!m_pView) return;
     g_signal_handlers_disconnect_by_data(m_pView, this);
+    SetDownloadStatusReport(m_pView, nullptr);
     m_pFindBar->SetView(nullptr);
     gtk_container_remove(GTK_CONTAINER(m_pRoot), GTK_WIDGET(m_pView));
     m_pView = nullptr;
@@ -216,15 +228,30 @@ bool WebKitEngine::ExecCommand(WebCommand command) {
     return false;
 }
 
+int WebKitEngine::ZoomPercent() const {
+    return static_cast<int>(std::lround(webkit_web_view_get_zoom_level(m_pView) * 100));
+}
+
+void WebKitEngine::SetZoomPercent(int percent) {
+    webkit_web_view_set_zoom_level(m_pView, ClampZoomPercent(percent) / 100.0);
+}
+
 // --- Placement ---
 
 void WebKitEngine::SetParentContainer(GtkWidget* container) {
     if (container == m_pParent) return;
-    if (GtkWidget* old = gtk_widget_get_parent(m_pRoot)) gtk_container_remove(GTK_CONTAINER(old), m_pRoot);
+    GtkWidget* old = m_pFullscreenWindow ? nullptr : gtk_widget_get_parent(m_pRoot);
+    if (old) gtk_container_remove(GTK_CONTAINER(old), m_pRoot);
     if (m_pParent) g_object_remove_weak_pointer(G_OBJECT(m_pParent), reinterpret_cast<gpointer*>(&m_pParent));
     m_pParent = container;
     if (!m_pParent) return;
     g_object_add_weak_pointer(G_OBJECT(m_pParent), reinterpret_cast<gpointer*>(&m_pParent));
+    // While the page is full screen it stays in its own window; it comes here when it leaves.
+    if (!m_pFullscreenWindow) PutIntoParent();
+}
+
+void WebKitEngine::PutIntoParent() {
+    if (!m_pParent) return;
     if (GTK_IS_FIXED(m_pParent)) {
         gtk_fixed_put(GTK_FIXED(m_pParent), m_pRoot, m_rcPlacement.left, m_rcPlacement.top);
     } else if (GTK_IS_LAYOUT(m_pParent)) {
@@ -242,6 +269,7 @@ void WebKitEngine::SetPlacement(const RECT& rect, bool visible) {
 }
 
 void WebKitEngine::ApplyPlacement() {
+    if (m_pFullscreenWindow) return;  // the placement applies again when the page leaves full screen
     const int width = std::max<LONG>(0, m_rcPlacement.right - m_rcPlacement.left);
     const int height = std::max<LONG>(0, m_rcPlacement.bottom - m_rcPlacement.top);
     // Fixed and layout containers place the view by the rectangle; any other holder is the
@@ -257,6 +285,38 @@ void WebKitEngine::ApplyPlacement() {
         }
     }
     gtk_widget_set_visible(m_pRoot, m_bVisible);
+}
+
+// --- Full screen ---
+
+gboolean WebKitEngine::OnEnterFullscreen(WebKitWebView*, gpointer self) {
+    auto* engine = static_cast<WebKitEngine*>(self);
+    if (!engine->m_pFullscreenWindow) engine->m_pFullscreenWindow = ShowFullscreenWindow(engine->m_pRoot, engine->m_pView);
+    return TRUE;
+}
+
+gboolean WebKitEngine::OnLeaveFullscreen(WebKitWebView*, gpointer self) {
+    auto* engine = static_cast<WebKitEngine*>(self);
+    if (!engine->m_pFullscreenWindow) return TRUE;
+    CloseFullscreenWindow(std::exchange(engine->m_pFullscreenWindow, nullptr), engine->m_pRoot);
+    engine->PutIntoParent();
+    gtk_widget_grab_focus(GTK_WIDGET(engine->m_pView));
+    return TRUE;
+}
+
+// Ctrl+wheel zooms the page a step per notch, as in every browser; the page does not scroll.
+gboolean WebKitEngine::OnScroll(GtkWidget*, GdkEventScroll* event, gpointer self) {
+    if (!(event->state & GDK_CONTROL_MASK)) return FALSE;
+    auto* engine = static_cast<WebKitEngine*>(self);
+    int steps = 0;
+    switch (event->direction) {
+    case GDK_SCROLL_UP: steps = 1; break;
+    case GDK_SCROLL_DOWN: steps = -1; break;
+    case GDK_SCROLL_SMOOTH: steps = event->delta_y < 0 ? 1 : event->delta_y > 0 ? -1 : 0; break;
+    default: return FALSE;
+    }
+    if (steps != 0) engine->SetZoomPercent(NextZoomPercent(engine->ZoomPercent(), steps));
+    return TRUE;
 }
 
 // --- Pop-ups ---
@@ -286,8 +346,9 @@ void WebKitEngine::RaiseProgress() {
 
 gboolean WebKitEngine::OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                                       gpointer self) {
-    // FIXME: responses the view cannot show (files to download) are left to WebKit's default
-    // decision; they should be saved to the user's download folder.
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+        return DownloadResponseIfUnshown(WEBKIT_RESPONSE_POLICY_DECISION(decision));
+    }
     if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
     const SignalScope scope;
     auto* engine = static_cast<WebKitEngine*>(self);
@@ -425,19 +486,6 @@ GtkWidget* WebKitEngine::OnCreate(WebKitWebView* view, WebKitNavigationAction* a
     }
     if (hasAddress) host->Navigate(url);
     return nullptr;
-}
-
-gboolean WebKitEngine::OnScriptDialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer self) {
-    auto* engine = static_cast<WebKitEngine*>(self);
-    if (!engine->m_bSilent) return FALSE;
-    // Answered as a user who closes every dialog would: no to a question, nothing to a prompt,
-    // and leaving a page is never held up.
-    switch (webkit_script_dialog_get_dialog_type(dialog)) {
-    case WEBKIT_SCRIPT_DIALOG_CONFIRM: webkit_script_dialog_confirm_set_confirmed(dialog, FALSE); break;
-    case WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM: webkit_script_dialog_confirm_set_confirmed(dialog, TRUE); break;
-    default: break;
-    }
-    return TRUE;
 }
 
 void WebKitEngine::OnProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer self) {

@@ -3,6 +3,8 @@
 // control's commands and events.
 //
 //   decide-policy (navigation)       BeforeNavigate; cancel ignores the navigation
+//   decide-policy (response)         a response the view cannot show is downloaded; the
+//                                    download's progress and result are StatusTextChange
 //   load-changed STARTED             DownloadBegin, then ProgressChange with the estimate so far
 //   load-changed COMMITTED           NavigateComplete
 //   estimated-load-progress          ProgressChange (value * 10000 of 10000), while a load runs
@@ -13,6 +15,10 @@
 //   create                           NewWindow3 with the address, NewWindow2 without one
 //   web-process-terminated           WebProcessTerminated
 //   is-loading                       IsBusy (from the load's start to its end)
+//   scroll-event with Ctrl           zoom a step in or out (ZoomPercent)
+//   enter-/leave-fullscreen          the page moves into a window covering the screen and back
+//   script dialogs, file chooser,    the program's own dialogs; permissions refused
+//   authentication, permissions      (WebKitPageRequests.h)
 
 #include "platform/webcontrol/WebEngine.h"
 
@@ -43,6 +49,8 @@ public:
     bool IsBusy() const override;
     bool ExecCommand(WebCommand command) override;
     void SetSilent(bool silent) override { m_bSilent = silent; }
+    int ZoomPercent() const override;
+    void SetZoomPercent(int percent) override;
     void SetPlacement(const RECT& rect, bool visible) override;
 
     // The container the page's widget lives in. In a GtkFixed or GtkLayout the placement
@@ -59,6 +67,7 @@ private:
     void AttachView(WebKitWebView* view);
     void DetachView();
     void ApplyPlacement();
+    void PutIntoParent();
     bool CanBecomePopup() const;
     GtkWidget* BecomePopupOf(WebKitWebView* opener);
     void ShowErrorPage(const char* url, const std::string& reason);
@@ -80,7 +89,9 @@ private:
     static void OnLoading(GObject* view, GParamSpec* spec, gpointer self);
     static void OnMouseTarget(WebKitWebView* view, WebKitHitTestResult* hit, guint modifiers, gpointer self);
     static GtkWidget* OnCreate(WebKitWebView* view, WebKitNavigationAction* action, gpointer self);
-    static gboolean OnScriptDialog(WebKitWebView* view, WebKitScriptDialog* dialog, gpointer self);
+    static gboolean OnScroll(GtkWidget* view, GdkEventScroll* event, gpointer self);
+    static gboolean OnEnterFullscreen(WebKitWebView* view, gpointer self);
+    static gboolean OnLeaveFullscreen(WebKitWebView* view, gpointer self);
     static void OnProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer self);
 
     WebEngineListener* m_pListener = nullptr;
@@ -92,10 +103,11 @@ private:
     GtkWidget* m_pParent = nullptr;
     GtkWidget* m_pSaveDialog = nullptr;   // cleared by GTK when the dialog goes
     GtkWidget* m_pPrintDialog = nullptr;  // likewise
+    GtkWidget* m_pFullscreenWindow = nullptr;  // while the page is full screen
     RECT m_rcPlacement{};
     bool m_bVisible = true;
 
-    bool m_bSilent = false;
+    bool m_bSilent = false;  // nothing to act on: WebKit shows no script-error dialogs
     bool m_bEverRequested = false;  // any page asked for, by us or as someone's pop-up
     bool m_bHasDocument = false;
     bool m_bLoadStarted = false;

@@ -1,5 +1,7 @@
 #include "platform/backend/gtk/web/WebKitSession.h"
 
+#include "platform/backend/gtk/web/WebKitDownloads.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -41,6 +43,7 @@ WebKitWebContext* MakeContext() {
     g_object_unref(manager);
     webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_WEB_BROWSER);
     webkit_web_context_set_sandbox_enabled(context, WantSandbox());
+    WatchDownloads(context);
     return context;
 }
 

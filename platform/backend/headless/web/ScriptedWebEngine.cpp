@@ -2,6 +2,7 @@
 
 #include "platform/webcontrol/WebAddress.h"
 #include "platform/webcontrol/WebErrorPage.h"
+#include "platform/webcontrol/ZoomLevels.h"
 
 #include <algorithm>
 
@@ -81,6 +82,8 @@ std::optional<std::u16string> ScriptedWebEngine::Title() const {
     if (!m_bHasDocument) return std::nullopt;
     return m_strTitle;
 }
+
+void ScriptedWebEngine::SetZoomPercent(int percent) { m_nZoomPercent = ClampZoomPercent(percent); }
 
 bool ScriptedWebEngine::ExecCommand(WebCommand command) {
     if (command != WebCommand::Find && !m_bHasDocument) return false;
@@ -163,7 +166,8 @@ void ScriptedWebEngine::Commit() {
     m_strTitle = page.title;
     m_bHasDocument = true;
     const std::uint64_t document = ++m_nDocument;
-    if (!m_bSilent) m_nAlertsShown += static_cast<int>(page.alerts.size());
+    // Silent keeps script errors quiet; what the page asks the user is still shown.
+    m_nAlertsShown += static_cast<int>(page.alerts.size());
     for (const ScriptedPopup& popup : page.popups) {
         const std::uint32_t delay = popup.atMs > page.commitMs ? popup.atMs - page.commitMs : 0;
         After(delay, [this, document, url = popup.url] {

@@ -36,6 +36,8 @@ public:
     bool IsBusy() const override { return m_pLoad != nullptr; }
     bool ExecCommand(WebCommand command) override;
     void SetSilent(bool silent) override { m_bSilent = silent; }
+    int ZoomPercent() const override { return m_nZoomPercent; }
+    void SetZoomPercent(int percent) override;
     void SetPlacement(const RECT& rect, bool visible) override;
 
     // What a user or the shown page does, raised at once:
@@ -115,6 +117,7 @@ private:
     int m_nHistoryIndex = -1;
 
     bool m_bSilent = false;
+    int m_nZoomPercent = 100;
     int m_nAlertsShown = 0;
     std::vector<WebCommand> m_commands;
     RECT m_rcPlacement{};
