@@ -187,6 +187,9 @@ void CQXMainFrame::SetUpTabs() {
     if (addresses.size() > 1) {
         m_pTabCtrl->SelectTab(nFirstTab);
         m_pTabCtrl->LayoutTabs();
+        // The window has no size yet, so the layout could not show the page: it is shown here
+        // and placed by the first size change.
+        if (CQXExplorerControlDlg* pPage = CurrentPage()) pPage->ShowWindow(SW_SHOW);
     }
 }
 

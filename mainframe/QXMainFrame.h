@@ -202,6 +202,10 @@ private:
     void CloseTabById(int nId);
     // The shortcut keys users expect; true when pMsg was one of them and has been run.
     BOOL RunShortcut(const MSG& msg);
+    // Searches for the text with the engine in use.
+    void Search(const CString& strText);
+    // Zooms the current page a step in (nSteps 1) or out (-1), or back to its natural size (0).
+    void Zoom(int nSteps);
     // The prefix of the search engine in use.
     CString SearchPrefix() const;
     // Tracks a popup menu from the menu resource at (x, y) on the screen; the chosen id or 0.

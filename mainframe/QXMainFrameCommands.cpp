@@ -7,10 +7,13 @@
 #include "browser/QXExplorerControlDlg.h"
 #include "mainframe/QXBrowserHelp.h"
 #include "mainframe/QXMainFrame.h"
+#include "mainframe/TypedAddress.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Strings.h"
 #include "platform/framework/DispatchException.h"
 #include "platform/webcontrol/HtmlDocument2.h"
+#include "platform/webcontrol/WebBrowserDispids.h"
+#include "platform/webcontrol/ZoomLevels.h"
 #include "res/ResourceIds.h"
 #include "settings/QXSqlDatabase.h"
 #include "settings/QXSqlException.h"
@@ -37,11 +40,6 @@ constexpr UINT kCodePrint = 2009;
 constexpr UINT kCodeFavoritesPage = 2010;
 constexpr UINT kCodeSettingsPage = 2012;
 constexpr UINT kCodeGreeting = 2013;
-
-// The control's own commands run through ExecWB.
-constexpr long OLECMDID_SAVEAS = 4;
-constexpr long OLECMDID_PRINT = 6;
-constexpr long OLECMDID_FIND = 32;
 
 constexpr const char16_t* kNotImplemented = u"还没有实现";
 
@@ -77,6 +75,13 @@ CString EncodeQueryValue(const CString& strText) {
     }
     return strEncoded;
 }
+
+// The zoom keys: the main keyboard's "=" (with Shift, "+") and "-", and the keypad's.
+constexpr UINT kKeyPlus = 0xBB;
+constexpr UINT kKeyMinus = 0xBD;
+constexpr UINT kKeyAdd = 0x6B;
+constexpr UINT kKeySubtract = 0x6D;
+constexpr UINT kKeyNumpad0 = 0x60;
 
 bool KeyIsDown(int nVirtualKey) { return (::GetKeyState(nVirtualKey) & 0x8000) != 0; }
 
@@ -149,16 +154,42 @@ void CQXMainFrame::OnSearchCover() {
     if (CWnd* pCover = GetDlgItem(IDC_BTN_SEARCH_COVER)) pCover->MoveWindow(0, 0, 0, 0);
 }
 
-void CQXMainFrame::OnAddressGo() { NavigateCurrent(m_editAddress.GetWindowText()); }
+void CQXMainFrame::OnAddressGo() {
+    // Words typed into the address box are searched for, as an address made of them could only
+    // fail; addresses and paths go to the page as typed.
+    const CString strText = m_editAddress.GetWindowText();
+    if (IsTypedAddress(strText)) {
+        NavigateCurrent(strText);
+    } else {
+        Search(strText);
+    }
+}
 
-void CQXMainFrame::OnSearchGo() {
+void CQXMainFrame::OnSearchGo() { Search(m_editSearch.GetWindowText()); }
+
+void CQXMainFrame::Search(const CString& strText) {
     // The text goes into the query as a value: "C# & C++" must not end the query at '#'.
-    const CString strText = m_editSearch.GetWindowText();
     if (m_nSearchEngine == kEngineGoogle || m_nSearchEngine == kEngineBaidu) {
         NavigateCurrent(SearchPrefix() + EncodeQueryValue(strText));
     } else {
         NavigateCurrent(strText);
     }
+}
+
+void CQXMainFrame::Zoom(int nSteps) {
+    Quietly([&] {
+        CQXExplorerControl* pBrowser = CurrentBrowser();
+        if (!pBrowser) return;
+        VARIANT current;
+        ::VariantInit(&current);
+        pBrowser->ExecWB(OLECMDID_OPTICAL_ZOOM, OLECMDEXECOPT_DONTPROMPTUSER, nullptr, &current);
+        VARIANT wanted;
+        ::VariantInit(&wanted);
+        wanted.vt = VT_I4;
+        wanted.lVal = nSteps == 0 ? qx::web::kDefaultZoomPercent
+                                  : qx::web::NextZoomPercent(current.vt == VT_I4 ? current.lVal : 100, nSteps);
+        pBrowser->ExecWB(OLECMDID_OPTICAL_ZOOM, OLECMDEXECOPT_DONTPROMPTUSER, &wanted, nullptr);
+    });
 }
 
 void CQXMainFrame::OnAddTab() { OpenTabAtQuietly(m_strHomeUrl); }
@@ -267,7 +298,14 @@ void CQXMainFrame::ShowCurrentPage() {
             BSTR bstrTitle = nullptr;
             if (SUCCEEDED(pHtml->get_title(&bstrTitle))) {
                 // By way of the narrow code page, as the title has always been read.
-                ApplyTitle(m_strTitle, qx::Utf8ToWide(qx::WideToUtf8(bstrTitle ? bstrTitle : u"")));
+                const CString strTitle = qx::Utf8ToWide(qx::WideToUtf8(bstrTitle ? bstrTitle : u""));
+                ApplyTitle(m_strTitle, strTitle);
+                // A tab whose page got its title while the tab was in the background shows it now.
+                CQXTabPage* pTab = m_pTabCtrl->m_pCurrentTab;
+                if (pTab && pTab->m_pTitleButton && pTab->m_pTitleButton->m_strTitle != strTitle) {
+                    pTab->m_pTitleButton->m_strTitle = strTitle;
+                    pTab->RepaintTitle();
+                }
             }
             ::SysFreeString(bstrTitle);
             pHtml->Release();
@@ -282,6 +320,7 @@ void CQXMainFrame::OnCloseTab() {
         CQXTabPage* pTab = m_pTabCtrl->FindTab(nId);
         CQXExplorerControlDlg* pPage = pTab ? pTab->m_pPage.get() : nullptr;
         if (pPage) Quietly([&] { pPage->m_wndBrowser.Stop(); });
+        const CQXTabPage* pBefore = m_pTabCtrl->m_pCurrentTab;
         m_pTabCtrl->CloseTab(nId);
         CRect rc;
         GetWindowRect(&rc);
@@ -292,6 +331,8 @@ void CQXMainFrame::OnCloseTab() {
             pPage->DestroyWindow();
         }
         ScheduleTabRelease();
+        // The title and the address box follow the tab now shown.
+        if (m_pTabCtrl->m_pCurrentTab != pBefore) ShowCurrentPage();
     } else {
         Quietly([&] { NavigateCurrent(m_strHomeUrl); });
     }
@@ -305,12 +346,14 @@ void CQXMainFrame::CloseTabById(int nId) {
         // playing and reporting for the rest of the run.
         CQXTabPage* pTab = m_pTabCtrl->FindTab(nId);
         CQXExplorerControlDlg* pPage = pTab ? pTab->m_pPage.get() : nullptr;
+        const CQXTabPage* pBefore = m_pTabCtrl->m_pCurrentTab;
         m_pTabCtrl->CloseTab(nId);
         if (pPage) {
             pPage->m_wndBrowser.DestroyWindow();
             pPage->DestroyWindow();
         }
         ScheduleTabRelease();
+        if (m_pTabCtrl->m_pCurrentTab != pBefore) ShowCurrentPage();
     } else {
         NavigateCurrent(m_strHomeUrl);
     }
@@ -400,6 +443,12 @@ BOOL CQXMainFrame::RunShortcut(const MSG& msg) {
         case 'P': SendMessage(WM_HOTKEY, kCodePrint); return TRUE;
         case 'S': SendMessage(WM_HOTKEY, kCodeSaveAs); return TRUE;
         case VK_TAB: SelectNeighbourTab(bShift ? -1 : 1); return TRUE;
+        case kKeyPlus:
+        case kKeyAdd: Zoom(1); return TRUE;
+        case kKeyMinus:
+        case kKeySubtract: Zoom(-1); return TRUE;
+        case '0':
+        case kKeyNumpad0: Zoom(0); return TRUE;
         default: break;
         }
         return FALSE;

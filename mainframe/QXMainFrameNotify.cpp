@@ -107,9 +107,14 @@ void CQXMainFrame::OnTimer(UINT_PTR) {
     }
     const int n = qx::WideToLong(strMailbox);
     if (n <= 0 || n == m_nCloseBtnTab) return;
+    // Both tabs are drawn again, so no tab goes on showing a glyph whose flag is gone.
     if (CQXTabPage* pOld = m_pTabCtrl->FindTab(m_nCloseBtnTab); pOld && pOld->m_pTitleButton) {
         pOld->m_pTitleButton->m_bCloseHot = false;
+        pOld->m_pTitleButton->Invalidate();
     }
-    if (CQXTabPage* pNew = m_pTabCtrl->FindTab(n); pNew && pNew->m_pTitleButton) pNew->m_pTitleButton->m_bCloseHot = true;
+    if (CQXTabPage* pNew = m_pTabCtrl->FindTab(n); pNew && pNew->m_pTitleButton) {
+        pNew->m_pTitleButton->m_bCloseHot = true;
+        pNew->m_pTitleButton->Invalidate();
+    }
     m_nCloseBtnTab = n;
 }

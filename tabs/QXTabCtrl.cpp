@@ -100,6 +100,8 @@ void CQXTabCtrl::SelectTab(int nId) {
         m_pCurrentTab->RepaintTitle();
     }
     m_pCurrentTab = pTab;
+    // The new current tab is drawn selected at once, not only when the layout happens to move it.
+    pTab->RepaintTitle();
 }
 
 CQXTabPage* CQXTabCtrl::FindTab(int nId) const {

@@ -26,6 +26,7 @@ protected:
         MainFrameTest::SetUp();
         // The first tab's home page has loaded before the test's steps.
         m_web.AddPage(CQXMainFrame::kHomeUrl, web::ScriptedPage{u"Home", 10, 10});
+        m_web.AddPage(u"http://typed.example/", web::ScriptedPage{u"Typed", 10, 10});
         for (int i = 0; i < 3; ++i) Then([this] { Desktop().AdvanceClock(10); });
     }
     // The addresses requested after start-up (the first tab's home page is not counted).
@@ -336,6 +337,63 @@ TEST_F(CommandsTest, CtrlTabAndCtrlShiftTabGoRoundTheTabs) {
         Desktop().KeyUp(VK_CONTROL);
     });
     Then([&] { EXPECT_EQ(::GetFocus(), MainFrame()->m_editAddress.GetSafeHwnd()) << "Ctrl+L"; });
+    EXPECT_EQ(Run(), 0);
+}
+
+}  // namespace
+}  // namespace qx::systest
+
+namespace qx::systest {
+namespace {
+
+TEST_F(CommandsTest, WordsTypedIntoTheAddressBoxAreSearchedForAndAddressesOpened) {
+    Then([&] {
+        MainFrame()->m_editAddress.SetWindowText(u"two words");
+        Command(IDC_BTN_ADDRESS_GO);
+    });
+    ThenSoon([&] {
+        EXPECT_EQ(Requested(), std::vector<std::u16string>{u"https://www.baidu.com/s?wd=two%20words"});
+        MainFrame()->m_editAddress.SetWindowText(u"typed.example");
+        Command(IDC_BTN_ADDRESS_GO);
+    });
+    ThenSoon([&] { EXPECT_EQ(Requested().back(), u"http://typed.example") << "no scheme: http"; });
+    EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(CommandsTest, TheZoomKeysZoomTheCurrentPageOnly) {
+    Then([&] {
+        Command(IDC_TAB_ADD);
+        Desktop().KeyDown(VK_CONTROL);
+        Desktop().Key(0xBB);  // "="
+        Desktop().Key(0xBB);
+    });
+    Then([&] {
+        EXPECT_EQ(EngineOfTab(2)->ZoomPercent(), 125);
+        EXPECT_EQ(EngineOfTab(1)->ZoomPercent(), 100) << "zoom is per tab";
+        Desktop().Key(0xBD);  // "-"
+    });
+    Then([&] {
+        EXPECT_EQ(EngineOfTab(2)->ZoomPercent(), 110);
+        Desktop().Key('0');
+        Desktop().KeyUp(VK_CONTROL);
+    });
+    Then([&] { EXPECT_EQ(EngineOfTab(2)->ZoomPercent(), 100); });
+    EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(CommandsTest, ClosingTheCurrentTabShowsTheTitleAndAddressOfTheTabNowShown) {
+    Then([&] { Command(IDC_TAB_ADD); });
+    ThenSoon([&] {
+        MainFrame()->m_editAddress.SetWindowText(u"http://typed.example/");
+        Command(IDC_BTN_ADDRESS_GO);
+    });
+    ThenSoon([&] { Desktop().AdvanceClock(10); });
+    Then([&] {
+        ASSERT_EQ(Background()->GetWindowText(), u"栎木网络互联测试版 - Typed");
+        Code(2003);
+        EXPECT_EQ(Background()->GetWindowText(), u"栎木网络互联测试版 - Home");
+        EXPECT_EQ(MainFrame()->m_editAddress.GetWindowText(), CQXMainFrame::kHomeUrl);
+    });
     EXPECT_EQ(Run(), 0);
 }
 
