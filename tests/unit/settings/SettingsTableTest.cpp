@@ -114,14 +114,15 @@ TEST_F(SettingsTableTest, SeveralRowsForAKeyReadTheGreatestValue) {
     EXPECT_EQ(ReadSetting(m_strPath, u"defaultengine"), u"google");
 }
 
-TEST_F(SettingsTableTest, MissingFileRaisesMissingTable) {
+TEST_F(SettingsTableTest, MissingFileIsNotCreatedByAReadAndAWriteFindsNoTable) {
     std::filesystem::remove(DatabaseFile());
-    for (const auto& action : {std::function<void()>([&] { ReadSetting(m_strPath, u"startpage"); }),
-                               std::function<void()>([&] { WriteSetting(m_strPath, u"startpage", u"x"); })}) {
-        const CQXSqlException e = Raised(action);
-        EXPECT_EQ(e.Code(), 1);
-        EXPECT_EQ(e.Message(), u"SQLITE_ERROR[1]: no such table: tbl_setting");
-    }
+    const CQXSqlException read = Raised([&] { ReadSetting(m_strPath, u"startpage"); });
+    EXPECT_EQ(read.Code(), 14);
+    EXPECT_FALSE(std::filesystem::exists(DatabaseFile())) << "no empty database stands in for the shipped one";
+
+    const CQXSqlException write = Raised([&] { WriteSetting(m_strPath, u"startpage", u"x"); });
+    EXPECT_EQ(write.Code(), 1);
+    EXPECT_EQ(write.Message(), u"SQLITE_ERROR[1]: no such table: tbl_setting");
 }
 
 TEST_F(SettingsTableTest, MissingFolderRaisesCantOpen) {
