@@ -51,7 +51,7 @@ ScriptValue FromVariant(const VARIANT& v) {
 }
 
 std::u16string Describe(HRESULT hr, const EXCEPINFO& excep) {
-    if (hr == DISP_E_EXCEPTION && excep.bstrDescription && *excep.bstrDescription) {
+    if (excep.bstrDescription && *excep.bstrDescription) {
         return ole::BstrToString(excep.bstrDescription);
     }
     if (hr == DISP_E_BADPARAMCOUNT) return u"wrong number of arguments";

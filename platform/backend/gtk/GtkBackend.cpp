@@ -266,6 +266,15 @@ GtkNativeEntry* GtkBackend::FocusedEntryOf(GtkTopLevel& top) const {
     return nullptr;
 }
 
+bool GtkBackend::PageHasFocus(GtkTopLevel& top) const {
+    GtkWidget* focus = gtk_window_get_focus(top.Window());
+    if (!focus) return false;
+    for (auto& [hwnd, child] : m_children) {
+        if (child->Kind() == NativeChildKind::Page && gtk_widget_is_ancestor(focus, child->Widget())) return true;
+    }
+    return false;
+}
+
 GtkWidget* GtkBackend::PageHolder(HWND hwnd) const {
     auto it = m_children.find(hwnd);
     return it == m_children.end() || it->second->Kind() != NativeChildKind::Page ? nullptr : it->second->Widget();

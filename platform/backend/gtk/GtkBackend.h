@@ -62,6 +62,8 @@ public:
     void RaiseOwnedWindows(HWND owner);
     // The native entry that has the keyboard inside top, if any.
     GtkNativeEntry* FocusedEntryOf(GtkTopLevel& top) const;
+    // Whether the keyboard focus of top is inside a web page (a form field the user clicked).
+    bool PageHasFocus(GtkTopLevel& top) const;
     // The container a page of hwnd's native Page child goes in (a web view fills it); null when
     // hwnd has none.
     GtkWidget* PageHolder(HWND hwnd) const;

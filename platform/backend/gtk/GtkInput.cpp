@@ -154,6 +154,9 @@ gboolean GtkInput::KeyPress(GtkTopLevel& top, GdkEventKey* event) {
         if (delegate) delegate->OnKeyDown(key, character);
         return TRUE;
     }
+    // Keys typed into a page (a form field, the page's own shortcuts) are the page's: the
+    // window's default handling hands them to the focused page widget.
+    if (m_backend.PageHasFocus(top)) return FALSE;
     m_committed.clear();
     m_filtering = true;
     const bool taken = gtk_im_context_filter_keypress(m_im, event);
@@ -190,6 +193,7 @@ void GtkInput::ReportKeyDown(GdkEventKey* event, const std::u16string& committed
 gboolean GtkInput::KeyRelease(GtkTopLevel& top, GdkEventKey* event) {
     m_lastTime = event->time;
     if (m_deliveringToEntry) return TRUE;
+    if (m_backend.PageHasFocus(top)) return FALSE;
     const UINT key = VirtualKeyOf(event);
     if (WindowSystemDelegate* delegate = Delegate(); delegate && key) delegate->OnKeyUp(key);
     // An entry's input method may want the release too.
