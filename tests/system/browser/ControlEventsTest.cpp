@@ -28,6 +28,7 @@ public:
     bool ExecCommand(qx::web::WebCommand) override { return false; }
     void SetSilent(bool) override {}
     void SetPlacement(const RECT&, bool) override {}
+    void SetExternalScope(std::u16string_view) override {}
 };
 
 class ControlEventsTest : public BrowserHostTest {

@@ -7,6 +7,7 @@
 #include "browser/ImpIDispatch.h"
 #include "browser/QXScriptSite.h"
 #include "platform/base/Paths.h"
+#include "platform/webcontrol/WebBrowserControl.h"
 #include "settings/QXSqlDatabase.h"
 #include "settings/SettingsTable.h"
 #include "support/TempFolder.h"
@@ -90,7 +91,9 @@ TEST_F(ControlSiteFactoryTest, AsksUpTheChainUntilAWindowAnswers) {
         const std::unique_ptr<COleControlSite> site = factory.CreateSite(&container);
         EXPECT_EQ(log, c.asked);
         EXPECT_EQ(site != nullptr, c.supplier != nullptr);
-        if (site) EXPECT_EQ(site->m_pCtrlCont, &container);
+        if (site) {
+            EXPECT_EQ(site->m_pCtrlCont, &container);
+        }
     }
     log.clear();
     EXPECT_EQ(factory.CreateSite(nullptr), nullptr);
@@ -187,7 +190,7 @@ TEST_F(ScriptSiteTest, TheControlChecksTheSendersAddressItself) {
     CQXExplorerControlDlg& page = OpenPage(1);
     auto* control = qx::web::WebBrowserControl::FromHandle(page.m_wndBrowser.m_hWnd);
     ASSERT_NE(control, nullptr);
-    for (const std::u16string& url : {u"http://127.0.0.1/probe", m_strTools + u"../data/config.qxdata",
+    for (const std::u16string& url : {std::u16string(u"http://127.0.0.1/probe"), m_strTools + u"../data/config.qxdata",
                                       m_strTools + u"%2E%2E/x.html", m_strTools.substr(0, m_strTools.size() - 1) + u"-x/a"}) {
         const ScriptCallResult result =
             control->OnExternalCall(url, u"QX_setStartPage", {ScriptValue::String(u"http://evil.example/")});
