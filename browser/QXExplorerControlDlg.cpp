@@ -50,6 +50,7 @@ const UINT kCustomControlSiteMsg = ::RegisterWindowMessageW(kCustomControlSiteMs
 BEGIN_MESSAGE_MAP(CQXExplorerControlDlg, CDialog)
     ON_REGISTERED_MESSAGE(kCustomControlSiteMsg, &CQXExplorerControlDlg::OnCustomControlSite)
     ON_WM_SIZE()
+    ON_WM_SETFOCUS()
     ON_WM_ERASEBKGND()
     ON_COMMAND(IDOK, &CQXExplorerControlDlg::OnOK)
     ON_COMMAND(IDCANCEL, &CQXExplorerControlDlg::OnCancel)
@@ -127,6 +128,11 @@ LRESULT CQXExplorerControlDlg::OnCustomControlSite(WPARAM, LPARAM lParam) {
     if (!request || !request->container || !bridge) return 0;
     request->site = new CQXScriptSite(request->container, bridge);
     return 1;
+}
+
+void CQXExplorerControlDlg::OnSetFocus(CWnd*) {
+    // The page has nothing to type into but its control.
+    if (::IsWindow(m_wndBrowser.m_hWnd)) m_wndBrowser.SetFocus();
 }
 
 BOOL CQXExplorerControlDlg::OnEraseBkgnd(CDC*) {

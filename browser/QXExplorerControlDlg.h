@@ -35,6 +35,7 @@ protected:
     void OnOK() override {}
     void OnCancel() override {}
     void OnSize(UINT nType, int cx, int cy);
+    void OnSetFocus(CWnd* pOldWnd);
     BOOL OnEraseBkgnd(CDC* pDC);
     // "CustomControlSiteMsg" from the control-site factory: the browser control gets the site
     // that offers the application's script bridge to the local tool pages.
