@@ -10,7 +10,7 @@
 #include "platform/webcontrol/WebBrowserControl.h"
 #include "settings/QXSqlDatabase.h"
 #include "settings/SettingsTable.h"
-#include "support/TempFolder.h"
+#include "support/ScratchSettings.h"
 
 #include <filesystem>
 #include <optional>
@@ -105,15 +105,7 @@ TEST_F(ControlSiteFactoryTest, AsksUpTheChainUntilAWindowAnswers) {
 class ScriptSiteTest : public BrowserHostTest {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(m_folder.Path() / "config" / "data");
-        std::filesystem::create_directories(m_folder.Path() / "config" / "tools");
-        qx::SetProgramFolderForTesting(m_folder.Folder());
-        CQXSqlDatabase db;
-        db.Open(SettingsDatabasePath());
-        db.ExecuteStatement(u"CREATE TABLE tbl_setting (set_key TEXT NOT NULL, set_value TEXT)");
-        db.ExecuteStatement(u"INSERT INTO tbl_setting VALUES ('startpage', 'https://start.example/')");
-        db.ExecuteStatement(u"INSERT INTO tbl_setting VALUES ('defaultengine', 'baidu')");
-        db.Close();
+        m_settings = std::make_unique<qx::test::ScratchSettings>();
         m_strTools = ToolPagesScope();
         web.AddPage(m_strTools + u"setting.html", Page(u"设置选项"));
         web.AddPage(u"http://127.0.0.1/probe", Page(u"probe"));
@@ -125,7 +117,7 @@ protected:
         pages.clear();
         AfxEnableControlContainer(nullptr);
         SetApplicationBridge(nullptr);
-        qx::SetProgramFolderForTesting(u"");
+        m_settings.reset();
     }
 
     void Load(CQXExplorerControlDlg& page, const std::u16string& url) {
@@ -138,7 +130,7 @@ protected:
     }
     std::u16string Stored(const char16_t* key) { return ReadSetting(SettingsDatabasePath(), key); }
 
-    qx::test::TempFolder m_folder;
+    std::unique_ptr<qx::test::ScratchSettings> m_settings;
     CImpIDispatch bridge;
     std::u16string m_strTools;
 };
@@ -148,7 +140,7 @@ TEST_F(ScriptSiteTest, ToolPagesReachTheBridgeThroughThePageDialogsSite) {
     EXPECT_EQ(EngineOf(page).ExternalScope(), m_strTools);
     EXPECT_TRUE(m_strTools.starts_with(u"file:///") && m_strTools.ends_with(u"/config/tools/"));
 
-    Load(page, m_folder.Folder() + u"config\\tools\\setting.html");
+    Load(page, m_settings->Folder().Folder() + u"config\\tools\\setting.html");
     ASSERT_EQ(page.m_wndBrowser.get_LocationURL(), m_strTools + u"setting.html");
     std::optional<ScriptCallResult> start = Call(page, u"QX_getStartPage");
     ASSERT_TRUE(start.has_value());

@@ -8,7 +8,7 @@
 #include "platform/win/WinApi.h"
 #include "settings/QXSqlDatabase.h"
 #include "settings/SettingsTable.h"
-#include "support/TempFolder.h"
+#include "support/ScratchSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,6 @@
 #include <vector>
 
 namespace {
-
-using qx::test::TempFolder;
 
 constexpr WORD kGet = DISPATCH_PROPERTYGET;
 constexpr WORD kMethod = DISPATCH_METHOD;
@@ -55,19 +53,7 @@ std::string Describe(const VARIANT& v) {
 // headless window system for the message box.
 class ImpIDispatchTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::filesystem::create_directories(m_folder.Path() / "config" / "data");
-        qx::SetProgramFolderForTesting(m_folder.Folder());
-        CQXSqlDatabase db;
-        db.Open(SettingsDatabasePath());
-        db.ExecuteStatement(u"CREATE TABLE tbl_setting (set_key TEXT NOT NULL, set_value TEXT)");
-        db.ExecuteStatement(u"INSERT INTO tbl_setting VALUES ('startpage', 'https://start.example/')");
-        db.ExecuteStatement(u"INSERT INTO tbl_setting VALUES ('defaultengine', 'baidu')");
-        db.Close();
-    }
-    void TearDown() override { qx::SetProgramFolderForTesting(u""); }
-
-    std::filesystem::path DatabaseFile() const { return m_folder.Path() / "config" / "data" / "config.qxdata"; }
+    std::filesystem::path DatabaseFile() const { return m_settings.DatabaseFile(); }
     std::u16string Stored(const char16_t* key) { return ReadSetting(SettingsDatabasePath(), key); }
 
     DISPID IdOf(const char16_t* name) {
@@ -104,7 +90,7 @@ protected:
         return outcome;
     }
 
-    TempFolder m_folder;
+    qx::test::ScratchSettings m_settings;
     qx::backend::HeadlessBackend backend;
     qx::win::WindowSystemScope scope{backend};
     CImpIDispatch bridge;

@@ -6,7 +6,7 @@
 #include "platform/base/Paths.h"
 #include "settings/QXSqlDatabase.h"
 #include "settings/SettingsTable.h"
-#include "support/TempFolder.h"
+#include "support/ScratchSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -20,26 +20,15 @@ using qx::test::TempFolder;
 
 class StartPreferencesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::filesystem::create_directories(m_folder.Path() / "config" / "data");
-        qx::SetProgramFolderForTesting(m_folder.Folder());
-        CQXSqlDatabase db;
-        db.Open(SettingsDatabasePath());
-        db.ExecuteStatement(u"CREATE TABLE tbl_setting (set_key TEXT NOT NULL, set_value TEXT)");
-        db.ExecuteStatement(u"INSERT INTO tbl_setting VALUES ('startpage', 'https://start.example/')");
-        db.ExecuteStatement(u"INSERT INTO tbl_setting VALUES ('defaultengine', 'baidu')");
-        db.Close();
-    }
-    void TearDown() override { qx::SetProgramFolderForTesting(u""); }
-
-    std::filesystem::path DatabaseFile() const { return m_folder.Path() / "config" / "data" / "config.qxdata"; }
+    std::filesystem::path DatabaseFile() const { return m_settings.DatabaseFile(); }
 
     static void ExpectEmpty(const StartPreferences& prefs) {
         EXPECT_EQ(prefs.strStartPage, u"");
         EXPECT_EQ(prefs.nSearchEngine, 0);
     }
 
-    TempFolder m_folder;
+    qx::test::ScratchSettings m_settings;
+    const TempFolder& m_folder = m_settings.Folder();
 };
 
 TEST_F(StartPreferencesTest, ReadsTheStoredStartPageAndEngine) {
