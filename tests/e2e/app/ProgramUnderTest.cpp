@@ -20,7 +20,8 @@ ProgramUnderTest::~ProgramUnderTest() {
     }
 }
 
-bool ProgramUnderTest::Start(const std::string& program, const std::string& display, std::string& error) {
+bool ProgramUnderTest::Start(const std::string& program, const std::string& display, std::string& error,
+                             const std::vector<std::string>& arguments) {
     if (access(program.c_str(), X_OK) != 0) {
         error = program + " is not built";
         return false;
@@ -31,6 +32,9 @@ bool ProgramUnderTest::Start(const std::string& program, const std::string& disp
         return false;
     }
     m_home = folder;
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid < 0) {
         error = std::string("fork: ") + std::strerror(errno);
@@ -51,7 +55,7 @@ bool ProgramUnderTest::Start(const std::string& program, const std::string& disp
         // The exit status is the program's own, not the leak checker's of a sanitizer build.
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         if (chdir(m_home.c_str()) != 0) _exit(126);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     m_pid = pid;
