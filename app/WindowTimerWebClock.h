@@ -2,7 +2,7 @@
 // A WebClock on the window system's timers, so scripted pages load on the backend's clock while
 // the program's message loop runs. Timers shorter than the window system's shortest run at it.
 
-#include "platform/backend/headless/web/WebClock.h"
+#include "platform/webcontrol/WebClock.h"
 
 #include <set>
 

@@ -1,17 +1,21 @@
-// The program: one application object, a backend chosen once (the desktop's, or a screen in
-// memory when asked for), and the application run on it.
+// The program: one application object, the desktop's backend, and the application run on it.
+// It knows backends only through Backend.h and the GTK backend's factories; a run on a screen in
+// memory (--headless) is the separate program qxbrowser-headless beside it.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <span>
+#include <unistd.h>
 
 #include "app/LaunchOptions.h"
 #include "app/QXBrowserApp.h"
 #include "app/RunApplication.h"
 #include "mainframe/StartAddresses.h"
+#include "platform/base/Paths.h"
 #include "platform/base/Strings.h"
 #include "platform/backend/gtk/CreateGtkBackend.h"
-#include "platform/backend/gtk/GtkBackend.h"
 #include "platform/backend/gtk/GtkWebEngines.h"
 
 CQXBrowserApp theApp;
@@ -22,14 +26,21 @@ std::span<const char* const> Arguments(int argc, char** argv) {
     return {const_cast<const char* const*>(argv) + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)};
 }
 
+// Hands the run over to the headless program with the same command line; returns only when it
+// cannot be started.
+int RunHeadlessProgram(char** argv) {
+    const std::string program = qx::WideToUtf8(qx::GetProgramFolder()) + "qxbrowser-headless";
+    execv(program.c_str(), argv);
+    std::fprintf(stderr, "qxbrowser: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     const char* backendVariable = std::getenv("QX_BACKEND");
     auto options = qx::app::ParseLaunchOptions(Arguments(argc, argv), backendVariable);
-    if (options.headless) {
-        return options.error.empty() ? qx::app::RunHeadless(options.screenshotPath) : qx::app::ReportLaunchError(options);
-    }
+    if (options.headless) return options.error.empty() ? RunHeadlessProgram(argv) : qx::app::ReportLaunchError(options);
     // GTK takes its own options (--display ...) out of the command line before ours are read.
     const std::unique_ptr<qx::backend::Backend> backend = qx::backend::CreateGtkBackend(argc, argv);
     options = qx::app::ParseLaunchOptions(Arguments(argc, argv), backendVariable);
@@ -41,6 +52,6 @@ int main(int argc, char* argv[]) {
     std::vector<CString> addresses;
     for (const std::string& address : options.addresses) addresses.push_back(qx::Utf8ToWide(address));
     SetStartAddresses(std::move(addresses));
-    auto& gtk = static_cast<qx::backend::gtk::GtkBackend&>(*backend);
-    return qx::app::RunApplication(*backend, [&gtk] { return std::make_shared<qx::backend::gtk::GtkWebEngines>(gtk); });
+    qx::backend::Backend& desktop = *backend;
+    return qx::app::RunApplication(desktop, [&desktop] { return qx::backend::gtk::InstallWebEngines(desktop); });
 }

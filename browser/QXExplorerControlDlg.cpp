@@ -206,7 +206,7 @@ void CQXExplorerControlDlg::OnNewWindow3(LPDISPATCH* ppDisp, BOOL* Cancel, unsig
                                          LPCOLESTR bstrUrl) {
     // Pop-ups a page opens while it is still loading are refused on the spot.
     if (m_wndBrowser.get_Busy()) {
-        *Cancel = 1;
+        if (Cancel) *Cancel = 1;
         return;
     }
     NotifyParent(PN_NEWWINDOW3, [&](NMPAGEEVENT& e) {

@@ -1,5 +1,9 @@
 # Warnings are errors for our own code only; third-party headers come in as system includes.
 set(QX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
+# The fuzz build is clang's: its warnings differ, and the gate for warnings is the GCC build.
+if(QX_BUILD_FUZZ)
+  set(QX_WARNINGS -Wall -Wextra)
+endif()
 
 # qx_library(NAME SOURCES... [DEPS libs...])
 function(qx_library name)
@@ -23,4 +27,29 @@ function(qx_test name label)
     QX_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QX_PROGRAM_DIR="${QX_PROGRAM_DIR}/")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${label}
     DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# qx_forbid_link(TARGET libs...): fails the configuration when TARGET would link any of libs,
+# directly or through the libraries it links.
+function(qx_forbid_link target)
+  set(seen "")
+  set(pending ${target})
+  while(pending)
+    list(POP_FRONT pending current)
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(links ${current} LINK_LIBRARIES)
+    get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+    foreach(link IN LISTS links interface)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+      if(link IN_LIST ARGN)
+        message(FATAL_ERROR "${target} must not link ${link} (through ${current})")
+      endif()
+      if(link AND NOT link MATCHES "^\\$<")
+        list(APPEND pending ${link})
+      endif()
+    endforeach()
+  endwhile()
 endfunction()

@@ -7,11 +7,12 @@ QX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QX_PACKAGES=(
   g++ cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlite3-dev sqlite3
+  libsqlite3-dev sqlite3 zlib1g-dev
   libcairo2-dev libpango1.0-dev libgtk-3-dev libwebkit2gtk-4.1-dev
   fonts-noto-cjk fonts-dejavu-core
   glib-networking ca-certificates libgl1-mesa-dri
   xvfb xauth x11-utils xdotool openssl imagemagick openbox xcompmgr
+  clang libclang-rt-14-dev
 )
 
 qx_install_missing() {

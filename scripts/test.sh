@@ -13,3 +13,6 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 qx_build "$QX_ROOT/build" -DQX_BUILD_FAST_TESTS=OFF -DQX_BUILD_E2E_TESTS=ON
 (cd "$QX_ROOT/build" && ctest --output-on-failure -j "$jobs" -L e2e --no-tests=ignore)
+
+# Every fuzz target over its seeds and then 10 s more (about a minute in all).
+bash "$QX_ROOT/scripts/fuzz.sh" 10

@@ -4,6 +4,10 @@
 // system keeps every window, message, timer and image itself; a backend only shows top-level
 // windows, reports input, keeps time and waits. Headless (tests) and GTK (users) implement it.
 // Top-level windows are named by their HWND; points and rectangles are in screen pixels.
+// A backend never calls into the window system's API: whatever it needs to know of a window
+// (size bounds, icon, state) it is told through Backend, so no backend call runs program code
+// behind the window system's back. The window system, for its part, looks a window up again
+// after every backend call that can deliver events (a nested loop, a menu, a message box).
 
 #include "platform/base/WinTypes.h"
 
@@ -93,6 +97,9 @@ public:
     virtual void OnActivated(HWND hwnd) = 0;
     // The desktop lost the pixels of the window; the window system presents it again.
     virtual void OnExpose(HWND hwnd) = 0;
+    // The session or the user asked the program to end (a termination signal): it closes as
+    // if its main window had been asked to close.
+    virtual void OnTerminateRequest() {}
 
     // The user changed an entry's text or selection (commands from the window system are not
     // echoed). Selection: the units start to end, end exclusive.
@@ -115,6 +122,9 @@ public:
 
     // Milliseconds on a monotonic clock; timers and double clicks are measured on it.
     virtual std::uint64_t Now() const = 0;
+    // From now on SIGTERM, SIGINT and SIGHUP no longer end the process at once: each arrives as
+    // OnTerminateRequest on the window system's thread, until the backend goes.
+    virtual void WatchTerminationSignals() {}
     // Called when nothing is waiting or due: returns after delivering events, or once Now()
     // reached deadline (when given). A backend that will never deliver another event posts
     // WM_QUIT before returning, so no loop waits forever.
@@ -133,6 +143,10 @@ public:
     virtual void SetNativeBounds(HWND hwnd, RECT bounds) = 0;
     virtual void SetNativeTitle(HWND hwnd, const std::u16string& title) = 0;
     virtual void SetNativeStyle(HWND hwnd, const NativeWindowStyle& style) = 0;
+    // The smallest size the user may drag the window to; told before each show.
+    virtual void SetNativeMinimumSize(HWND hwnd, SIZE size) = 0;
+    // The window's icon as pixels (null: none); the backend keeps its own copy.
+    virtual void SetNativeIcon(HWND hwnd, const gfx::Surface* icon) = 0;
     // Puts the window above the program's other windows; activate: and gives it the keyboard.
     virtual void RaiseNativeWindow(HWND hwnd, bool activate) = 0;
     // The window's whole image, as large as its bounds, premultiplied ARGB. Kept until replaced.

@@ -6,6 +6,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <utility>
 
 using namespace qx::gfx::detail;
 
@@ -37,6 +40,23 @@ void CopyPixels(const BYTE* scan0, INT stride, PixelFormat format, qx::gfx::Surf
     cairo_surface_mark_dirty(surface.cairo());
 }
 
+// The size a PNG file gives in its header, before anything is decoded; nullopt for a file that
+// does not start like a PNG (the decoder then says what is wrong with it).
+std::optional<std::pair<std::uint32_t, std::uint32_t>> PngHeaderSize(const std::string& path) {
+    // Signature, then the IHDR chunk: length, type, width and height, big-endian.
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    unsigned char head[24];
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    if (std::memcmp(head, kSignature, sizeof kSignature) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    auto number = [&](int at) {
+        return std::uint32_t{head[at]} << 24 | std::uint32_t{head[at + 1]} << 16 | std::uint32_t{head[at + 2]} << 8 |
+               std::uint32_t{head[at + 3]};
+    };
+    return std::pair{number(16), number(20)};
+}
+
 }  // namespace
 
 Status GdipCreateBitmapFromFile(const WCHAR* filename, GpBitmap** bitmap) {
@@ -46,6 +66,8 @@ Status GdipCreateBitmapFromFile(const WCHAR* filename, GpBitmap** bitmap) {
     const std::string path = qx::ToFileSystemPath(filename);
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return FileNotFound;
+    // An image too large to hold is refused before a byte of it is decoded.
+    if (auto size = PngHeaderSize(path); size && !qx::gfx::FitsImageCaps(size->first, size->second)) return OutOfMemory;
     cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(image);
@@ -59,6 +81,7 @@ Status GdipCreateBitmapFromScan0(INT width, INT height, INT stride, PixelFormat 
     if (!bitmap) return InvalidParameter;
     *bitmap = nullptr;
     if (width <= 0 || height <= 0) return InvalidParameter;
+    if (!qx::gfx::FitsImageCaps(width, height)) return OutOfMemory;
     if (format != PixelFormat32bppARGB && format != PixelFormat32bppPARGB && format != PixelFormat32bppRGB)
         return InvalidParameter;
     if (scan0 && (stride > -width * 4 && stride < width * 4)) return InvalidParameter;

@@ -10,20 +10,57 @@ Surface::~Surface() {
     if (m_surface) cairo_surface_destroy(m_surface);
 }
 
+namespace {
+
+const cairo_user_data_key_t kPixelOwner{};
+
+// An RGB24 image as ARGB32 over the same pixels: the unused byte of each pixel becomes an
+// opaque alpha, and the new surface keeps the old one (the owner of the memory) alive.
+cairo_surface_t* OpaqueInPlace(cairo_surface_t* rgb) {
+    cairo_surface_flush(rgb);
+    unsigned char* data = cairo_image_surface_get_data(rgb);
+    const int width = cairo_image_surface_get_width(rgb);
+    const int height = cairo_image_surface_get_height(rgb);
+    const int stride = cairo_image_surface_get_stride(rgb);
+    if (!data || stride != cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width)) return nullptr;
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) row[x] |= 0xFF000000u;
+    }
+    cairo_surface_t* argb = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, stride);
+    if (cairo_surface_status(argb) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(argb, &kPixelOwner, rgb,
+                                    [](void* owner) { cairo_surface_destroy(static_cast<cairo_surface_t*>(owner)); }) !=
+            CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(argb);
+        return nullptr;
+    }
+    return argb;
+}
+
+// Any other format by drawing it into a new ARGB32 surface.
+cairo_surface_t* Redrawn(cairo_surface_t* image) {
+    cairo_surface_t* argb = cairo_image_surface_create(
+        CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(image), cairo_image_surface_get_height(image));
+    cairo_t* cr = cairo_create(argb);
+    cairo_set_source_surface(cr, image, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(image);
+    return argb;
+}
+
+}  // namespace
+
 std::shared_ptr<Surface> Surface::Adopt(cairo_surface_t* image) {
     std::shared_ptr<Surface> result(new Surface());
     if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS &&
         cairo_surface_get_type(image) == CAIRO_SURFACE_TYPE_IMAGE &&
         cairo_image_surface_get_format(image) != CAIRO_FORMAT_ARGB32) {
-        cairo_surface_t* argb = cairo_image_surface_create(
-            CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(image), cairo_image_surface_get_height(image));
-        cairo_t* cr = cairo_create(argb);
-        cairo_set_source_surface(cr, image, 0, 0);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        cairo_surface_destroy(image);
-        image = argb;
+        cairo_surface_t* inPlace =
+            cairo_image_surface_get_format(image) == CAIRO_FORMAT_RGB24 ? OpaqueInPlace(image) : nullptr;
+        image = inPlace ? inPlace : Redrawn(image);
     }
     result->SetSurface(image);
     return result;

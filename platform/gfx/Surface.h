@@ -9,12 +9,24 @@
 
 namespace qx::gfx {
 
+// The largest image the program holds: an image beyond these is refused as if it were not an
+// image at all, so that no file (a skin's picture) can make the program take gigabytes.
+// 256 MiB is a 8192 x 8192 image, several times the largest screen.
+inline constexpr int kMaxImageSide = 16384;
+inline constexpr std::uint64_t kMaxImageBytes = 256ull << 20;
+// Whether an ARGB image of width x height pixels stays within both caps.
+constexpr bool FitsImageCaps(std::int64_t width, std::int64_t height) {
+    return width >= 0 && height >= 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
+           static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4 <= kMaxImageBytes;
+}
+
 class Surface {
 public:
     // A new surface is fully transparent (all pixels 0). Negative sizes count as 0; a size
     // cairo cannot hold gives a surface of 0 x 0.
     Surface(int width, int height);
-    // Takes over an image surface of any format; it is converted to ARGB32 when it is not.
+    // Takes over an image surface of any format; it is converted to ARGB32 when it is not (an
+    // RGB24 surface in place, its pixels made opaque, without a second copy).
     static std::shared_ptr<Surface> Adopt(cairo_surface_t* image);
     ~Surface();
     Surface(const Surface&) = delete;

@@ -92,6 +92,12 @@ LRESULT SetIcon(HWND hwnd, WPARAM which, LPARAM lParam) {
     HICON& slot = which == ICON_BIG ? window->bigIcon : window->smallIcon;
     HICON previous = slot;
     slot = reinterpret_cast<HICON>(lParam);
+    if (IsTopLevel(*window)) {
+        // The desktop shows the big icon, else the small one.
+        HICON shown = window->bigIcon ? window->bigIcon : window->smallIcon;
+        std::shared_ptr<qx::gfx::Surface> pixels = shown ? SurfaceOfIcon(shown) : nullptr;
+        TheBackend().SetNativeIcon(hwnd, pixels.get());
+    }
     return reinterpret_cast<LRESULT>(previous);
 }
 

@@ -145,6 +145,11 @@ public:
                                                                                        : SC_RESTORE;
         if (Find(hwnd)) PostMessageW(hwnd, WM_SYSCOMMAND, command, 0);
     }
+    void OnTerminateRequest() override {
+        // Through the main window's own close, so that everything it saves on the way is saved.
+        if (HWND main = State().mainWindow; Find(main)) PostMessageW(main, WM_CLOSE, 0, 0);
+        else PostQuitMessage(0);
+    }
     void OnActivated(HWND hwnd) override {
         if (Find(hwnd)) Activate(hwnd, WA_ACTIVE, true);
     }

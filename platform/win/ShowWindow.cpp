@@ -220,13 +220,21 @@ backend::NativeWindowStyle NativeStyleOf(const Window& window) {
     return style;
 }
 
-void SyncNativeVisibility(const Window& window, bool activate) {
-    if (!(window.style & WS_VISIBLE)) {
-        TheBackend().HideNativeWindow(window.hwnd);
+void SyncNativeVisibility(HWND hwnd, bool activate) {
+    const Window* window = Find(hwnd);
+    if (!window) return;
+    if (!(window->style & WS_VISIBLE)) {
+        TheBackend().HideNativeWindow(hwnd);
         return;
     }
-    TheBackend().ShowNativeWindow(window.hwnd, activate && !(window.style & WS_MINIMIZE));
-    if (window.style & WS_MINIMIZE) TheBackend().MinimizeNativeWindow(window.hwnd);
+    const MINMAXINFO info = QueryMinMaxInfo(hwnd);
+    // The handler may have destroyed or hidden the window; a hide tells the backend itself.
+    window = Find(hwnd);
+    if (!window || !(window->style & WS_VISIBLE)) return;
+    const bool minimized = (window->style & WS_MINIMIZE) != 0;
+    TheBackend().SetNativeMinimumSize(hwnd, SIZE{info.ptMinTrackSize.x, info.ptMinTrackSize.y});
+    TheBackend().ShowNativeWindow(hwnd, activate && !minimized);
+    if (minimized && Find(hwnd)) TheBackend().MinimizeNativeWindow(hwnd);
 }
 
 }  // namespace qx::win

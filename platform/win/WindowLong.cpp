@@ -28,7 +28,7 @@ LONG_PTR ChangeStyle(HWND hwnd, int index, DWORD value) {
     if (index == GWL_EXSTYLE && !(current & WS_EX_LAYERED)) window->layered = LayeredState{};
     if (IsTopLevel(*window)) {
         TheBackend().SetNativeStyle(hwnd, NativeStyleOf(*window));
-        if (index == GWL_STYLE && ((previous ^ current) & WS_VISIBLE)) SyncNativeVisibility(*window, false);
+        if (index == GWL_STYLE && ((previous ^ current) & WS_VISIBLE)) SyncNativeVisibility(hwnd, false);
     }
     SendMessageW(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
     return static_cast<LONG_PTR>(previous);

@@ -9,6 +9,12 @@ using namespace qx::win;
 
 namespace {
 
+// Places and sizes are held within a range no screen comes near, so that no sum or difference of
+// coordinates leaves 32 bits whatever a caller (a skin's numbers) asks for.
+constexpr LONG kFarthest = 1 << 28;
+
+LONG Held(LONG value, LONG lowest) { return std::clamp(value, lowest, kFarthest); }
+
 bool IsRestackTarget(HWND insertAfter) {
     return insertAfter == HWND_TOP || insertAfter == HWND_BOTTOM || insertAfter == HWND_TOPMOST ||
            insertAfter == HWND_NOTOPMOST || Find(insertAfter);
@@ -87,10 +93,15 @@ BOOL qx::win::ApplyWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int widt
     const bool wasShown = IsShown(*window);
     const bool wasVisible = (window->style & WS_VISIBLE) != 0;
     RECT rect = oldRect;
-    if (!(flags & SWP_NOMOVE)) rect = {pos.x, pos.y, pos.x + Width(oldRect), pos.y + Height(oldRect)};
+    if (!(flags & SWP_NOMOVE)) {
+        rect.left = Held(pos.x, -kFarthest);
+        rect.top = Held(pos.y, -kFarthest);
+        rect.right = rect.left + Width(oldRect);
+        rect.bottom = rect.top + Height(oldRect);
+    }
     if (!(flags & SWP_NOSIZE)) {
-        rect.right = rect.left + std::max(pos.cx, 0);
-        rect.bottom = rect.top + std::max(pos.cy, 0);
+        rect.right = rect.left + Held(pos.cx, 0);
+        rect.bottom = rect.top + Held(pos.cy, 0);
     }
     const bool moved = rect.left != oldRect.left || rect.top != oldRect.top;
     const bool sized = Width(rect) != Width(oldRect) || Height(rect) != Height(oldRect);
@@ -115,17 +126,20 @@ BOOL qx::win::ApplyWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int widt
 
     if (sized) ResizeSurface(*window);
     if (visibilityChanged && (window->style & WS_VISIBLE)) Invalidate(*window, nullptr, true);
+    if (moved || sized || visibilityChanged || restacked) MarkForPresent(hwnd);
     if (IsTopLevel(*window)) {
+        const bool raisedToFront = !visibilityChanged && restacked && (window->style & WS_VISIBLE) &&
+                                   state.windows.TopLevels().front() == hwnd;
         if ((moved || sized) && state.configuring != hwnd) TheBackend().SetNativeBounds(hwnd, rect);
-        if (visibilityChanged) SyncNativeVisibility(*window, !(flags & SWP_NOACTIVATE));
-        else if (restacked && (window->style & WS_VISIBLE) && state.windows.TopLevels().front() == hwnd) {
-            // FIXME: the backend is told of raises only; a window sent lower keeps its place there.
-            TheBackend().RaiseNativeWindow(hwnd, false);
-        }
+        if (visibilityChanged) SyncNativeVisibility(hwnd, !(flags & SWP_NOACTIVATE));
+        // FIXME: the backend is told of raises only; a window sent lower keeps its place there.
+        else if (raisedToFront) TheBackend().RaiseNativeWindow(hwnd, false);
+        // A show asks the window for its bounds first, which may destroy it.
+        window = Find(hwnd);
+        if (!window) return TRUE;
     } else if (!(flags & SWP_NOREDRAW)) {
         InvalidateUnderChild(*window, oldRect, wasShown, moved, sized);
     }
-    if (moved || sized || visibilityChanged || restacked) MarkForPresent(hwnd);
 
     if (flags & SWP_FRAMECHANGED) {
         NCCALCSIZE_PARAMS params{{rect, oldRect, oldRect}, &pos};

@@ -28,6 +28,8 @@ public:
     void SetNativeBounds(HWND, RECT) override {}
     void SetNativeTitle(HWND, const std::u16string&) override {}
     void SetNativeStyle(HWND, const backend::NativeWindowStyle&) override {}
+    void SetNativeMinimumSize(HWND, SIZE) override {}
+    void SetNativeIcon(HWND, const gfx::Surface*) override {}
     void RaiseNativeWindow(HWND, bool) override {}
     void Present(HWND, const gfx::Surface&) override {}
     void BeginInteractiveMove(HWND, POINT) override {}

@@ -124,8 +124,10 @@ void RaiseTopLevel(HWND hwnd);
 // WM_GETMINMAXINFO handler makes of them.
 MINMAXINFO QueryMinMaxInfo(HWND hwnd);
 backend::NativeWindowStyle NativeStyleOf(const Window& window);
-// Tells the backend what a top-level window's visibility and style are now.
-void SyncNativeVisibility(const Window& window, bool activate);
+// Tells the backend whether a top-level window is shown now; before a show, its minimum size
+// (which asks the window, WM_GETMINMAXINFO). The window may be gone afterwards: callers look it
+// up again.
+void SyncNativeVisibility(HWND hwnd, bool activate);
 
 // Activation.cpp: activates the top-level window of hwnd (WM_ACTIVATE to both sides); with
 // giveFocus, focuses it when the focus is not already inside it.

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/RunApplication.h"
+#include "app/RunHeadless.h"
 #include "browser/QXExplorerControlDlg.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Strings.h"

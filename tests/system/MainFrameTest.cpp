@@ -47,12 +47,7 @@ TEST_P(ColorKeyTest, TheBackgroundColourIsTheKeySoTheSkinShowsThroughAroundThePa
         EXPECT_EQ(MainFrameSurfacePixel(20, 300), c.painted) << "left of it";
         EXPECT_EQ(MainFrameSurfacePixel(425, 670), c.painted) << "below it";
         EXPECT_EQ(MainFrameSurfacePixel(425, 300), 0u) << "the page area";
-
-        // On the screen the skin shows through everywhere the main window has no control.
-        EXPECT_EQ(ScreenPixel(kStartRect.left + 600, kStartRect.top + 35), skin::kAddressBar);
-        EXPECT_EQ(ScreenPixel(kStartRect.left + 425, kStartRect.top + 25), skin::kTitle);
-        EXPECT_EQ(ScreenPixel(kStartRect.left + 425, kStartRect.top + 670), skin::kState);
-        EXPECT_EQ(ScreenPixel(kStartRect.left + 425, kStartRect.top + 300), skin::kContent);
+        // What the screen shows through the key: mainframe/ColorKeyTest, pixel by pixel.
     });
     EXPECT_EQ(Run(), 0);
 }

@@ -8,7 +8,10 @@
 #include "platform/backend/gtk/GtkTopLevel.h"
 #include "platform/win/WindowRecords.h"
 
+#include <glib-unix.h>
+
 #include <algorithm>
+#include <csignal>
 #include <limits>
 
 namespace qx::backend::gtk {
@@ -21,8 +24,10 @@ struct Placement {
     bool visible = false;
 };
 
-// Where a child window is inside its top-level window, and whether it and every parent are
-// visible. Nothing when the window or a parent is gone.
+// Where a child window shows inside its top-level window, and whether it and every parent are
+// visible. A child shows only within its parents: the part outside any of them is cut off (a
+// page control placed 2 pixels over its dialog's edges stays inside the dialog). Nothing when
+// the window or a parent is gone.
 std::optional<Placement> PlacementOf(HWND hwnd) {
     const win::Window* window = win::FindWindowRecord(hwnd);
     if (!window || win::IsTopLevel(*window)) return std::nullopt;
@@ -38,7 +43,13 @@ std::optional<Placement> PlacementOf(HWND hwnd) {
         placement.rect.bottom += current->rect.top;
         current = win::FindWindowRecord(current->parent);
         if (!current) return std::nullopt;
+        placement.rect.left = std::max<LONG>(placement.rect.left, 0);
+        placement.rect.top = std::max<LONG>(placement.rect.top, 0);
+        placement.rect.right = std::min(placement.rect.right, win::Width(current->rect));
+        placement.rect.bottom = std::min(placement.rect.bottom, win::Height(current->rect));
     }
+    if (placement.rect.right < placement.rect.left) placement.rect.right = placement.rect.left;
+    if (placement.rect.bottom < placement.rect.top) placement.rect.bottom = placement.rect.top;
     placement.root = current->hwnd;
     return placement;
 }
@@ -61,6 +72,7 @@ GtkBackend::GtkBackend() : m_input(std::make_unique<GtkInput>(*this)) {
 }
 
 GtkBackend::~GtkBackend() {
+    for (guint source : m_signalSources) g_source_remove(source);
     if (GdkScreen* screen = gdk_screen_get_default()) g_signal_handlers_disconnect_by_data(screen, this);
     m_children.clear();
     for (auto& [hwnd, top] : m_windows) m_input->Forget(*top);
@@ -72,6 +84,17 @@ RECT GtkBackend::ScreenRect() const { return PrimaryMonitorRect(); }
 RECT GtkBackend::WorkArea() const { return PrimaryWorkArea(); }
 
 std::uint64_t GtkBackend::Now() const { return static_cast<std::uint64_t>(g_get_monotonic_time() / 1000); }
+
+void GtkBackend::WatchTerminationSignals() {
+    if (!m_signalSources.empty()) return;
+    // GLib takes the signal in its handler and dispatches it from the main loop, on this thread.
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) m_signalSources.push_back(g_unix_signal_add(signal, OnTerminationSignal, this));
+}
+
+gboolean GtkBackend::OnTerminationSignal(gpointer self) {
+    if (WindowSystemDelegate* delegate = static_cast<GtkBackend*>(self)->m_delegate) delegate->OnTerminateRequest();
+    return G_SOURCE_CONTINUE;
+}
 
 void GtkBackend::WaitForEvents(std::optional<std::uint64_t> deadline) {
     SyncNativeChildren();
@@ -140,6 +163,14 @@ void GtkBackend::SetNativeTitle(HWND hwnd, const std::u16string& title) {
 
 void GtkBackend::SetNativeStyle(HWND hwnd, const NativeWindowStyle& style) {
     if (GtkTopLevel* top = FindTopLevel(hwnd)) top->SetStyle(style);
+}
+
+void GtkBackend::SetNativeMinimumSize(HWND hwnd, SIZE size) {
+    if (GtkTopLevel* top = FindTopLevel(hwnd)) top->SetMinimumSize(size);
+}
+
+void GtkBackend::SetNativeIcon(HWND hwnd, const gfx::Surface* icon) {
+    if (GtkTopLevel* top = FindTopLevel(hwnd)) top->SetIcon(icon);
 }
 
 void GtkBackend::RaiseNativeWindow(HWND hwnd, bool activate) {

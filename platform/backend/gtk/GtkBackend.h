@@ -31,6 +31,7 @@ public:
     RECT ScreenRect() const override;
     RECT WorkArea() const override;
     std::uint64_t Now() const override;
+    void WatchTerminationSignals() override;
     void WaitForEvents(std::optional<std::uint64_t> deadline) override;
     void CreateNativeWindow(HWND hwnd, RECT bounds, const std::u16string& title, const NativeWindowStyle& style) override;
     void DestroyNativeWindow(HWND hwnd) override;
@@ -40,6 +41,8 @@ public:
     void SetNativeBounds(HWND hwnd, RECT bounds) override;
     void SetNativeTitle(HWND hwnd, const std::u16string& title) override;
     void SetNativeStyle(HWND hwnd, const NativeWindowStyle& style) override;
+    void SetNativeMinimumSize(HWND hwnd, SIZE size) override;
+    void SetNativeIcon(HWND hwnd, const gfx::Surface* icon) override;
     void RaiseNativeWindow(HWND hwnd, bool activate) override;
     void Present(HWND hwnd, const gfx::Surface& image) override;
     void BeginInteractiveMove(HWND hwnd, POINT screen) override;
@@ -76,8 +79,10 @@ private:
     GtkNativeEntry* FindEntry(HWND hwnd) const;
     GtkWindow* DialogParentFor(HWND owner) const;
     static void OnCompositedChanged(GdkScreen* screen, gpointer self);
+    static gboolean OnTerminationSignal(gpointer self);
 
     WindowSystemDelegate* m_delegate = nullptr;
+    std::vector<guint> m_signalSources;
     std::unique_ptr<GtkInput> m_input;
     std::map<HWND, std::unique_ptr<GtkTopLevel>> m_windows;
     std::map<HWND, std::unique_ptr<GtkNativeChild>> m_children;

@@ -5,8 +5,7 @@
 #include "platform/backend/gtk/GtkDesktop.h"
 #include "platform/backend/gtk/GtkInput.h"
 #include "platform/base/Strings.h"
-#include "platform/win/WinApi.h"
-#include "platform/win/WindowRecords.h"
+#include "platform/win/WinUser.h"
 
 #include <algorithm>
 
@@ -111,18 +110,11 @@ void GtkTopLevel::SetBounds(RECT bounds) {
 
 void GtkTopLevel::SetTitle(const std::u16string& title) {
     gtk_window_set_title(Window(), WideToUtf8(title).c_str());
-    // A window sets its icons (WM_SETICON) about when it sets its caption.
-    ApplyIcon();
 }
 
-void GtkTopLevel::ApplyIcon() {
-    const win::Window* record = win::FindWindowRecord(m_hwnd);
-    HICON icon = record ? (record->bigIcon ? record->bigIcon : record->smallIcon) : nullptr;
-    if (icon == m_icon) return;
-    m_icon = icon;
-    gfx::SurfacePtr pixels = icon ? win::SurfaceOfIcon(icon) : nullptr;
-    GdkPixbuf* pixbuf = pixels && pixels->width() > 0
-                            ? gdk_pixbuf_get_from_surface(pixels->cairo(), 0, 0, pixels->width(), pixels->height())
+void GtkTopLevel::SetIcon(const gfx::Surface* icon) {
+    GdkPixbuf* pixbuf = icon && icon->width() > 0 && icon->height() > 0
+                            ? gdk_pixbuf_get_from_surface(icon->cairo(), 0, 0, icon->width(), icon->height())
                             : nullptr;
     gtk_window_set_icon(Window(), pixbuf);
     if (pixbuf) g_object_unref(pixbuf);
@@ -147,23 +139,16 @@ void GtkTopLevel::ApplyStyle() {
     gtk_window_set_transient_for(window, owner ? owner->Window() : nullptr);
 }
 
-void GtkTopLevel::ApplyMinimumSize() {
-    // The window manager keeps edge drags within the bounds the window asks for; the window
-    // system checks every size it is told all the same.
-    MINMAXINFO info{};
-    info.ptMinTrackSize = {1, 1};
-    const RECT screen = m_backend.ScreenRect();
-    info.ptMaxTrackSize = {WidthOf(screen), HeightOf(screen)};
-    SendMessageW(m_hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+void GtkTopLevel::SetMinimumSize(SIZE size) {
+    // The window manager keeps edge drags within these; the window system checks every size
+    // it is told all the same.
     GdkGeometry hints{};
-    hints.min_width = std::max<LONG>(1, info.ptMinTrackSize.x);
-    hints.min_height = std::max<LONG>(1, info.ptMinTrackSize.y);
+    hints.min_width = std::max<LONG>(1, size.cx);
+    hints.min_height = std::max<LONG>(1, size.cy);
     gtk_window_set_geometry_hints(Window(), nullptr, &hints, GDK_HINT_MIN_SIZE);
 }
 
 void GtkTopLevel::Show(bool activate) {
-    if (!m_shown) ApplyMinimumSize();
-    ApplyIcon();
     const bool wasMinimized = m_minimized;
     m_shown = true;
     m_minimized = false;

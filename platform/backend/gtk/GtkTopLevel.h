@@ -37,6 +37,8 @@ public:
     void SetBounds(RECT bounds);
     void SetTitle(const std::u16string& title);
     void SetStyle(const NativeWindowStyle& style);
+    void SetMinimumSize(SIZE size);
+    void SetIcon(const gfx::Surface* icon);
     void Show(bool activate);
     void Hide();
     void Minimize();
@@ -55,8 +57,6 @@ public:
 
 private:
     void ApplyStyle();
-    void ApplyMinimumSize();
-    void ApplyIcon();
     void UpdateMapping();
     void RefreshShape();
     void PaintBackdrop(cairo_t* cr) const;
@@ -102,7 +102,6 @@ private:
     bool m_shapeApplied = false;
     bool m_shapeComposited = false;
     std::vector<RECT> m_shapeRects;
-    HICON m_icon = nullptr;
 };
 
 }  // namespace qx::backend::gtk

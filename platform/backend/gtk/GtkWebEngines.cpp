@@ -35,4 +35,9 @@ GtkWebEngines::GtkWebEngines(GtkBackend& backend) {
 
 GtkWebEngines::~GtkWebEngines() { web::SetWebEngineFactory(nullptr); }
 
+std::shared_ptr<void> InstallWebEngines(Backend& backend) {
+    auto* gtk = dynamic_cast<GtkBackend*>(&backend);
+    return gtk ? std::make_shared<GtkWebEngines>(*gtk) : nullptr;
+}
+
 }  // namespace qx::backend::gtk

@@ -3,9 +3,19 @@
 // lives, every control window made gets a WebKit view inside the page holder the backend keeps
 // over that window.
 
+#include <memory>
+
+namespace qx::backend {
+class Backend;
+}
+
 namespace qx::backend::gtk {
 
 class GtkBackend;
+
+// For the program, which knows its backend only as a Backend: installs WebKit engines while the
+// returned object lives. Null when backend is not one CreateGtkBackend made.
+std::shared_ptr<void> InstallWebEngines(Backend& backend);
 
 class GtkWebEngines {
 public:

@@ -4,8 +4,12 @@
 
 #include <cairo.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <iterator>
 
 namespace qx::backend {
 
@@ -38,9 +42,42 @@ int FirstButtonOf(UINT type) {
 
 }  // namespace
 
+namespace {
+
+constexpr int kTerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// The signal caught and not yet told (0: none); written by the handler, read by the loop.
+volatile std::sig_atomic_t g_caughtSignal = 0;
+struct sigaction g_previousActions[std::size(kTerminationSignals)];
+
+void CatchSignal(int signal) { g_caughtSignal = signal; }
+
+}  // namespace
+
 HeadlessBackend::HeadlessBackend(HeadlessOptions options) : m_options(options) {}
 
+HeadlessBackend::~HeadlessBackend() {
+    if (!m_watchingSignals) return;
+    for (std::size_t i = 0; i < std::size(kTerminationSignals); ++i)
+        sigaction(kTerminationSignals[i], &g_previousActions[i], nullptr);
+    g_caughtSignal = 0;
+}
+
+void HeadlessBackend::WatchTerminationSignals() {
+    if (m_watchingSignals) return;
+    m_watchingSignals = true;
+    struct sigaction action {};
+    action.sa_handler = &CatchSignal;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < std::size(kTerminationSignals); ++i)
+        sigaction(kTerminationSignals[i], &action, &g_previousActions[i]);
+}
+
 void HeadlessBackend::WaitForEvents(std::optional<std::uint64_t>) {
+    if (m_watchingSignals && g_caughtSignal) {
+        g_caughtSignal = 0;
+        if (m_delegate) m_delegate->OnTerminateRequest();
+        return;
+    }
     if (!m_script.empty()) {
         Step step = std::move(m_script.front());
         m_script.pop_front();
@@ -105,6 +142,17 @@ void HeadlessBackend::SetNativeTitle(HWND hwnd, const std::u16string& title) {
 
 void HeadlessBackend::SetNativeStyle(HWND hwnd, const NativeWindowStyle& style) {
     if (HeadlessWindow* window = Record(hwnd)) window->style = style;
+}
+
+void HeadlessBackend::SetNativeMinimumSize(HWND hwnd, SIZE size) {
+    if (HeadlessWindow* window = Record(hwnd)) window->minimumSize = size;
+}
+
+void HeadlessBackend::SetNativeIcon(HWND hwnd, const gfx::Surface* icon) {
+    HeadlessWindow* window = Record(hwnd);
+    if (!window) return;
+    if (icon) CopyInto(window->icon, *icon);
+    else window->icon.reset();
 }
 
 void HeadlessBackend::RaiseNativeWindow(HWND hwnd, bool activate) {

@@ -41,6 +41,8 @@ struct HeadlessWindow {
     NativeWindowStyle style;
     bool visible = false;
     bool minimized = false;
+    SIZE minimumSize{0, 0};
+    gfx::SurfacePtr icon;   // a copy of the icon; null: none
     gfx::SurfacePtr image;  // a copy of the last image presented; null before the first
     int presentCount = 0;
 };
@@ -64,12 +66,17 @@ struct ShownMessageBox {
 class HeadlessBackend final : public Backend {
 public:
     explicit HeadlessBackend(HeadlessOptions options = {});
+    ~HeadlessBackend() override;
+    HeadlessBackend(const HeadlessBackend&) = delete;
+    HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
     // Backend
     void SetDelegate(WindowSystemDelegate* delegate) override { m_delegate = delegate; }
     RECT ScreenRect() const override { return m_options.screen; }
     RECT WorkArea() const override { return m_options.workArea; }
     std::uint64_t Now() const override { return m_now; }
+    // A signal caught is told before the next script step runs.
+    void WatchTerminationSignals() override;
     void WaitForEvents(std::optional<std::uint64_t> deadline) override;
     void CreateNativeWindow(HWND hwnd, RECT bounds, const std::u16string& title, const NativeWindowStyle& style) override;
     void DestroyNativeWindow(HWND hwnd) override;
@@ -79,6 +86,8 @@ public:
     void SetNativeBounds(HWND hwnd, RECT bounds) override;
     void SetNativeTitle(HWND hwnd, const std::u16string& title) override;
     void SetNativeStyle(HWND hwnd, const NativeWindowStyle& style) override;
+    void SetNativeMinimumSize(HWND hwnd, SIZE size) override;
+    void SetNativeIcon(HWND hwnd, const gfx::Surface* icon) override;
     void RaiseNativeWindow(HWND hwnd, bool activate) override;
     void Present(HWND hwnd, const gfx::Surface& image) override;
     void BeginInteractiveMove(HWND hwnd, POINT screen) override;
@@ -165,6 +174,7 @@ private:
 
     std::deque<Step> m_script;
     int m_scriptEnds = 0;
+    bool m_watchingSignals = false;
 };
 
 }  // namespace qx::backend

@@ -1,5 +1,10 @@
 #include "tests/e2e/app/ProgramUnderTest.h"
 
+#include "tests/e2e/gtk/XProbe.h"
+
+#include <cairo.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -32,6 +37,7 @@ bool ProgramUnderTest::Start(const std::string& program, const std::string& disp
         return false;
     }
     m_home = folder;
+    // The argument list, made before the fork.
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -72,6 +78,8 @@ bool ProgramUnderTest::IsRunning() {
     return false;
 }
 
+bool ProgramUnderTest::Signal(int signal) { return IsRunning() && kill(m_pid, signal) == 0; }
+
 void ProgramUnderTest::Stop() {
     if (!IsRunning()) return;
     kill(m_pid, SIGTERM);
@@ -80,6 +88,32 @@ void ProgramUnderTest::Stop() {
     }
     m_status = -1;
     m_pid = -1;
+}
+
+bool FindProgramWindows(XProbe& probe, unsigned long& background, unsigned long& main) {
+    background = main = 0;
+    for (const unsigned long window : probe.ViewableTopLevels()) {
+        const std::vector<std::string> states = probe.NetWmState(window);
+        const bool skipsTaskbar = std::find(states.begin(), states.end(), "_NET_WM_STATE_SKIP_TASKBAR") != states.end();
+        (skipsTaskbar ? main : background) = window;
+    }
+    return background && main;
+}
+
+std::uint32_t SkinPixel(const std::string& image, int x, int y) {
+    const std::string path = std::string(QX_PROGRAM_DIR) + "skin/Default/" + image;
+    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+    std::uint32_t color = 0xFFFFFFFF;
+    if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) {
+        const int width = cairo_image_surface_get_width(png);
+        const int height = cairo_image_surface_get_height(png);
+        const auto* row = cairo_image_surface_get_data(png) + (y % height) * cairo_image_surface_get_stride(png);
+        const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(row)[x % width];
+        // Opaque skin pixels: what the screen shows is the colour itself.
+        if ((pixel >> 24) == 0xFF) color = pixel & 0xFFFFFF;
+    }
+    cairo_surface_destroy(png);
+    return color;
 }
 
 }  // namespace qx::e2e

@@ -7,10 +7,10 @@
 #include "tests/e2e/support/WaitUntil.h"
 #include "tests/e2e/support/XvfbDisplay.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -31,23 +31,6 @@ constexpr LONG kCaptionY = 30;
 const std::string kCaption = "栎木网络互联";
 const std::string kTitledCaption = "栎木网络互联测试版 - ";
 
-// The colour of a skin image at a point of its tiling, as 0xRRGGBB.
-std::uint32_t SkinPixel(const std::string& image, int x, int y) {
-    const std::string path = std::string(QX_PROGRAM_DIR) + "skin/Default/" + image;
-    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
-    std::uint32_t color = 0xFFFFFFFF;
-    if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) {
-        const int width = cairo_image_surface_get_width(png);
-        const int height = cairo_image_surface_get_height(png);
-        const auto* row = cairo_image_surface_get_data(png) + (y % height) * cairo_image_surface_get_stride(png);
-        const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(row)[x % width];
-        // Opaque skin pixels: what the screen shows is the colour itself.
-        if ((pixel >> 24) == 0xFF) color = pixel & 0xFFFFFF;
-    }
-    cairo_surface_destroy(png);
-    return color;
-}
-
 class ProgramWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -62,16 +45,7 @@ protected:
     }
     void TearDown() override { m_program.Stop(); }
 
-    // The background window has the taskbar entry; the main window lies over it without one.
-    bool FindWindows() {
-        m_background = m_main = 0;
-        for (unsigned long window : m_probe->ViewableTopLevels()) {
-            const std::vector<std::string> states = m_probe->NetWmState(window);
-            const bool skipsTaskbar = std::find(states.begin(), states.end(), "_NET_WM_STATE_SKIP_TASKBAR") != states.end();
-            (skipsTaskbar ? m_main : m_background) = window;
-        }
-        return m_background && m_main;
-    }
+    bool FindWindows() { return FindProgramWindows(*m_probe, m_background, m_main); }
     RECT Place(unsigned long window) { return m_probe->WindowRect(window); }
     bool DoubleClickAt(POINT at) {
         return Xdotool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click --repeat 2 --delay 60 1");
@@ -108,8 +82,7 @@ TEST_F(ProgramWindowTest, ADoubleClickInTheCaptionZoneMaximisesAndASecondRestore
     EXPECT_TRUE(WaitUntil([&] { return Place(m_background) == kStart && Place(m_main) == kStart; }));
     // Below the caption zone a double click does nothing.
     ASSERT_TRUE(DoubleClickAt({kStart.left + 600, kStart.bottom - 2}));
-    RunMainContextFor(std::chrono::milliseconds(300));
-    EXPECT_EQ(Place(m_background), kStart);
+    EXPECT_FALSE(WaitUntil([&] { return Place(m_background) != kStart; }, std::chrono::milliseconds(300)));
 }
 
 TEST_F(ProgramWindowTest, APressOnATransparentPixelOfTheMainWindowDragsThePair) {
@@ -143,6 +116,18 @@ TEST_F(ProgramWindowTest, TheDesktopsCloseRequestEndsTheProgramCleanly) {
     EXPECT_EQ(m_program.ExitStatus(), 0);
     EXPECT_TRUE(m_probe->ViewableTopLevels().empty());
 }
+
+// The session ending, Ctrl+C in the terminal, the terminal closing: the program closes its
+// windows as from its close button and exits with status 0.
+class ProgramSignalTest : public ProgramWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ProgramSignalTest, ATerminationSignalClosesTheProgramWithStatusZero) {
+    ASSERT_TRUE(m_program.Signal(GetParam()));
+    EXPECT_TRUE(WaitUntil([&] { return !m_program.IsRunning(); })) << "still running after signal " << GetParam();
+    EXPECT_EQ(m_program.ExitStatus(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ProgramSignalTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP));
 
 }  // namespace
 }  // namespace qx::e2e

@@ -33,7 +33,7 @@ void PageDialogE2eTest::TearDown() {
     engines.reset();
     scope.reset();
     backend.reset();
-    qx::e2e::RunMainContextFor(std::chrono::milliseconds(20));
+    qx::e2e::DrainMainContext();
 }
 
 CQXExplorerControlDlg& PageDialogE2eTest::OpenPage(int tabId) {
@@ -50,20 +50,13 @@ CQXExplorerControlDlg& PageDialogE2eTest::OpenPage(int tabId) {
     return *pages.back();
 }
 
-bool PageDialogE2eTest::PumpUntil(const std::function<bool()>& predicate) {
-    return qx::e2e::WaitUntil([&] {
-        qx::win::PumpPendingMessages();
-        return predicate();
-    });
-}
-
-void PageDialogE2eTest::PumpFor(int ms) {
-    qx::e2e::WaitUntil(
-        [] {
+bool PageDialogE2eTest::PumpUntil(const std::function<bool()>& predicate, std::chrono::milliseconds timeout) {
+    return qx::e2e::WaitUntil(
+        [&] {
             qx::win::PumpPendingMessages();
-            return false;
+            return predicate();
         },
-        std::chrono::milliseconds(ms));
+        timeout);
 }
 
 int PageDialogE2eTest::Find(UINT code, const CString* url, int from) const {

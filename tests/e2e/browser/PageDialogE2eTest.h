@@ -8,9 +8,11 @@
 #include "platform/backend/gtk/GtkWebEngines.h"
 #include "system/browser/RecordingFrame.h"
 #include "tests/e2e/support/PageServer.h"
+#include "tests/e2e/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,9 +28,7 @@ protected:
     // A page dialog made as the main window's new tab makes it, filling the frame's client area.
     CQXExplorerControlDlg& OpenPage(int tabId);
     // Runs the window system's queue and GTK until predicate holds (false after the wait).
-    bool PumpUntil(const std::function<bool()>& predicate);
-    // Pumps for about ms, for checks that something does NOT happen.
-    void PumpFor(int ms);
+    bool PumpUntil(const std::function<bool()>& predicate, std::chrono::milliseconds timeout = qx::e2e::kDefaultWait);
     // The first notice at or after from with code (and url, when given); -1 when none.
     int Find(UINT code, const CString* url = nullptr, int from = 0) const;
     bool Saw(UINT code, const CString& url) const { return Find(code, &url) >= 0; }

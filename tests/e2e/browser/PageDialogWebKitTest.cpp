@@ -88,7 +88,8 @@ TEST_F(PageDialogE2eTest, ScriptPopupWhileLoadingIsRefusedAndAClickedOneAfterwar
     ASSERT_TRUE(PumpUntil([&] {
         return Find(PN_TITLECHANGE) >= 0 && frame->notices[Find(PN_TITLECHANGE)].text == u"Opener";
     })) << ::testing::PrintToString(frame->notices);
-    PumpFor(300);
+    EXPECT_FALSE(PumpUntil([&] { return Find(PN_NEWWINDOW3) >= 0 || Find(PN_NEWWINDOW2) >= 0 || server.Hits("/scripted") > 0; },
+                           std::chrono::milliseconds(300)));
     EXPECT_TRUE(page.m_wndBrowser.get_Busy());
     EXPECT_EQ(Find(PN_NEWWINDOW3), -1) << "refused on the spot, without a notification";
     EXPECT_EQ(Find(PN_NEWWINDOW2), -1);

@@ -99,7 +99,7 @@ void GtkWindowsTest::TearDown() {
     if (m_scope) win::PumpPendingMessages();
     m_scope.reset();
     m_backend.reset();
-    RunMainContextFor(std::chrono::milliseconds(20));
+    DrainMainContext();
 }
 
 void GtkWindowsTest::ShowPair() {

@@ -4,6 +4,7 @@
 #include "tests/e2e/gtk/GtkWindowsFixture.h"
 
 #include <algorithm>
+#include <string>
 
 namespace qx::e2e {
 namespace {
@@ -177,6 +178,44 @@ TEST_F(GtkWindowsTest, AMessageBoxAnswersTheButtonTheUserPresses) {
     if (!when.pressed) g_source_remove(source);
     EXPECT_TRUE(when.pressed);
     EXPECT_EQ(answer, IDNO);
+}
+
+// A window destroyed from inside the messages its showing and sizing send, on the real desktop:
+// the window system and the GTK backend touch neither the window nor its GTK window afterwards.
+UINT g_destroyOn = 0;
+
+LRESULT DestroyingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == g_destroyOn) {
+        g_destroyOn = 0;
+        DestroyWindow(hwnd);
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+TEST_F(GtkWindowsTest, AWindowDestroyedWhileItIsShownOrSizedLeavesNoGtkWindow) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = &DestroyingProc;
+    wc.lpszClassName = u"QxE2eDestroying";
+    RegisterClassW(&wc);
+    for (UINT message : {WM_GETMINMAXINFO, WM_SHOWWINDOW, WM_WINDOWPOSCHANGED, WM_SIZE}) {
+        int destroyedBy = 0;
+        for (int command : {SW_SHOW, SW_MAXIMIZE}) {
+            SCOPED_TRACE("message " + std::to_string(message) + ", show command " + std::to_string(command));
+            HWND hwnd = CreateWindowExW(0, u"QxE2eDestroying", u"Doomed", WS_POPUP, 50, 50, 200, 150, nullptr, nullptr,
+                                        nullptr, nullptr);
+            ASSERT_NE(hwnd, nullptr);
+            g_destroyOn = message;
+            ShowWindow(hwnd, command);
+            const bool destroyed = !IsWindow(hwnd);
+            if (!destroyed) DestroyWindow(hwnd);
+            g_destroyOn = 0;
+            destroyedBy += destroyed;
+            EXPECT_EQ(Gtk().FindTopLevel(hwnd), nullptr);
+            EXPECT_TRUE(PumpUntil([] { return true; }));
+        }
+        EXPECT_GT(destroyedBy, 0) << "message " << message << " was never sent";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 
 #include <cstdlib>
+#include <poll.h>
 
 namespace qx::e2e {
 
@@ -149,6 +150,42 @@ void XProbe::SendDeleteWindow(unsigned long window) {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(m_display, window, False, NoEventMask, &event);
     XFlush(m_display);
+}
+
+std::string XProbe::SelectionText(const std::string& selection, std::chrono::milliseconds timeout) {
+    const Window root = DefaultRootWindow(m_display);
+    const Window requestor = XCreateSimpleWindow(m_display, root, 0, 0, 1, 1, 0, 0, 0);
+    const Atom property = XInternAtom(m_display, "QX_PROBE_SELECTION", False);
+    XConvertSelection(m_display, XInternAtom(m_display, selection.c_str(), False),
+                      XInternAtom(m_display, "UTF8_STRING", False), property, requestor, CurrentTime);
+    XFlush(m_display);
+    // The owner answers with SelectionNotify once it has stored the text on our window.
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    XEvent event{};
+    bool answered = false;
+    while (!(answered = XCheckTypedWindowEvent(m_display, requestor, SelectionNotify, &event))) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        pollfd connection{ConnectionNumber(m_display), POLLIN, 0};
+        poll(&connection, 1, static_cast<int>(left.count()));
+    }
+    std::string text;
+    if (answered && event.xselection.property != None) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(m_display, requestor, property, 0, 1 << 20, True, AnyPropertyType, &type, &format, &count,
+                               &after, &data) == Success &&
+            data) {
+            if (format == 8) text.assign(reinterpret_cast<char*>(data), count);
+            XFree(data);
+        }
+    }
+    XDestroyWindow(m_display, requestor);
+    XFlush(m_display);
+    return text;
 }
 
 bool Xdotool(const std::string& arguments) {

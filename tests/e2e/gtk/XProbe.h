@@ -1,10 +1,11 @@
 #pragma once
 // Looking at and driving the X display from outside the program under test: pixels of the
 // screen, which window the pointer is over, window titles, places and properties, real input
-// through xdotool, and the desktop's close request (WM_DELETE_WINDOW).
+// through xdotool, the desktop's close request (WM_DELETE_WINDOW), and selected text.
 
 #include "platform/base/WinTypes.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ public:
     std::vector<unsigned long> ViewableTopLevels();
     // What a window manager's close button sends.
     void SendDeleteWindow(unsigned long window);
+    // The text of a selection ("PRIMARY", "CLIPBOARD") as UTF-8, asked of its owner; empty when
+    // nobody owns it or the owner does not answer within timeout.
+    std::string SelectionText(const std::string& selection, std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
 private:
     _XDisplay* m_display = nullptr;

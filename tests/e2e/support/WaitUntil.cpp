@@ -18,8 +18,9 @@ bool WaitUntil(const std::function<bool()>& predicate, std::chrono::milliseconds
     return held;
 }
 
-void RunMainContextFor(std::chrono::milliseconds duration) {
-    WaitUntil([] { return false; }, duration);
+void DrainMainContext() {
+    // Bounded: a source that is always ready must not keep a teardown from ending.
+    for (int i = 0; i < 10000 && g_main_context_pending(nullptr); ++i) g_main_context_iteration(nullptr, FALSE);
 }
 
 }  // namespace qx::e2e

@@ -9,10 +9,11 @@ namespace qx::e2e {
 
 constexpr std::chrono::milliseconds kDefaultWait{15000};
 
-// Runs the main context until predicate is true (true) or timeout has passed (false).
+// Runs the main context until predicate is true (true) or timeout has passed (false). A check
+// that something does NOT happen waits for it with a short timeout and expects false.
 bool WaitUntil(const std::function<bool()>& predicate, std::chrono::milliseconds timeout = kDefaultWait);
 
-// Runs the main context for about duration, for checks that something does NOT happen.
-void RunMainContextFor(std::chrono::milliseconds duration);
+// Runs what the main context has ready until nothing is (a teardown's last callbacks).
+void DrainMainContext();
 
 }  // namespace qx::e2e

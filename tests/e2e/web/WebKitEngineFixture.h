@@ -36,7 +36,7 @@ protected:
         engine.reset();
         others.clear();
         if (window) gtk_widget_destroy(window);
-        e2e::RunMainContextFor(std::chrono::milliseconds(20));
+        e2e::DrainMainContext();
     }
 
     // One more engine in the same window (a new tab, say).

@@ -240,10 +240,14 @@ TEST_F(WebKitEngineTest, EngineDestroyedFromInsideItsEventsLeavesNothingBehind) 
         };
         doomed->Navigate(W(prefix == "NavigateError" ? down : Url("/a")));
         ASSERT_TRUE(e2e::WaitUntil([&] { return destroyed; }));
-        e2e::RunMainContextFor(std::chrono::milliseconds(100));
-        GList* children = gtk_container_get_children(GTK_CONTAINER(fixed));
-        EXPECT_EQ(g_list_length(children), 1u) << "only the fixture's own engine is left in the window";
-        g_list_free(children);
+        auto childCount = [&] {
+            GList* children = gtk_container_get_children(GTK_CONTAINER(fixed));
+            const guint count = g_list_length(children);
+            g_list_free(children);
+            return count;
+        };
+        EXPECT_TRUE(e2e::WaitUntil([&] { return childCount() == 1u; }))
+            << "only the fixture's own engine is left in the window, not " << childCount();
     }
 }
 

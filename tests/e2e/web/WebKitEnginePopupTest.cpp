@@ -37,7 +37,8 @@ TEST_F(WebKitEngineTest, PopupOpenedWhileThePageLoadsArrivesAsNewWindow3WithItsA
 
     server.ReleaseHeld();
     ASSERT_TRUE(WaitFor("DocumentComplete " + Url("/opener")));
-    e2e::RunMainContextFor(std::chrono::milliseconds(200));
+    EXPECT_FALSE(e2e::WaitUntil([&] { return server.Hits("/target") > 0 || ToplevelWindows() != windowsBefore; },
+                                std::chrono::milliseconds(200)));
     EXPECT_EQ(server.Hits("/target"), 0) << "a refused pop-up loads nothing";
     EXPECT_EQ(ToplevelWindows(), windowsBefore) << "and opens no window of its own";
     EXPECT_FALSE(Saw(events, "NewWindow2"));

@@ -6,7 +6,9 @@
 #include "platform/webcontrol/EventArguments.h"
 #include "platform/webcontrol/WebBrowserDispids.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <optional>
 
 namespace qx::browser::test {
@@ -56,6 +58,57 @@ TEST_F(BrowserHostTest, LoadReportsEveryStepToTheMainWindowInOrder) {
         EXPECT_EQ(n.hwndFrom, frame.PageArea());
         EXPECT_FALSE(n.hasBody);
         EXPECT_FALSE(n.hasNewWindowPointers);
+    }
+}
+
+// The main window may close a tab from inside any notification of its page (the user's click
+// arrives while the page reports): the page dialog and its engine must not touch themselves
+// after the send. Both ways of closing: the window only, and the window with its object.
+TEST_F(BrowserHostTest, APageClosedFromInsideEachOfItsNotificationsLeavesNothingDangling) {
+    web.AddPage(u"http://a.test/", [&] {
+        auto p = Page(u"A");
+        p.progress = {5000};
+        return p;
+    }());
+    const UINT codes[] = {PN_BEFORENAVIGATE, PN_DOWNLOADBEGIN, PN_PROGRESSCHANGE, PN_NAVIGATECOMPLETE,
+                          PN_TITLECHANGE,    PN_LOADCOMPLETE,  PN_STATUSTEXTCHANGE, PN_NEWWINDOW3, PN_NEWWINDOW2};
+    int tabId = 100;
+    for (UINT code : codes) {
+        for (bool deleteObject : {false, true}) {
+            SCOPED_TRACE("code " + std::to_string(code) + (deleteObject ? ", object deleted" : ", window destroyed"));
+            CQXExplorerControlDlg& page = OpenPage(++tabId);
+            const int closingTab = tabId;
+            const HWND pageWindow = page.m_hWnd;
+            const HWND controlWindow = page.m_wndBrowser.m_hWnd;
+            bool closed = false;
+            frame.notices.clear();
+            frame.onNotice = [&](NMPAGEEVENT& e) -> LRESULT {
+                if (closed || e.hdr.code != code || e.nTabId != closingTab) return 0;
+                closed = true;
+                auto it = std::find_if(pages.begin(), pages.end(), [&](const auto& p) { return p.get() == &page; });
+                (*it)->DestroyWindow();
+                if (deleteObject) pages.erase(it);
+                return 0;
+            };
+            Navigate(page, u"http://a.test/");
+            clock.Advance(1000);
+            if (!closed) {
+                qx::web::ScriptedWebEngine& engine = EngineOf(page);
+                engine.HoverLink(u"http://a.test/next");
+                if (!closed) engine.RequestPopup(u"http://pop.test/");
+                if (!closed) engine.RequestPopup(std::nullopt);
+            }
+            clock.Advance(1000);
+            frame.onNotice = nullptr;
+
+            EXPECT_TRUE(closed);
+            EXPECT_FALSE(::IsWindow(pageWindow));
+            EXPECT_FALSE(::IsWindow(controlWindow));
+            EXPECT_EQ(engines.EngineOf(controlWindow), nullptr) << "the engine outlived its control";
+            ASSERT_FALSE(frame.notices.empty());
+            EXPECT_EQ(frame.notices.back().code, code) << "nothing reported after the close";
+            EXPECT_TRUE(::IsWindow(frame.m_hWnd));
+        }
     }
 }
 

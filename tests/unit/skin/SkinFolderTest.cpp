@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "platform/base/Profile.h"
@@ -48,13 +49,45 @@ TEST_F(SkinFolderTest, ResolutionCases) {
         TearDown();
         SetUp();
         MakeFolder(u"skin\\Empty");
-        for (const CString& skin : c.skins) WriteFile(skin + u"skin.ini", "[IMG]\n");
+        for (const CString& skin : c.skins) WriteUsableSkin(skin);
         if (c.config) WriteFile(u"config.ini", *c.config);
 
         EXPECT_EQ(ResolveSkinFolder(), ProgramFolder() + c.expectedFolder);
         EXPECT_EQ(CSkinFile::GetInstance().GetSkinFolder(), ProgramFolder() + c.expectedFolder);
         EXPECT_EQ(CConfigFile::GetInstance().GetSkinFolder(), ProgramFolder() + c.expectedFolder);
         EXPECT_EQ(ReadFile(u"config.ini"), c.expectedConfig.value_or(c.config.value_or("")));
+    }
+}
+
+// A skin.ini that is there but cannot draw the window: the default skin for this run, and
+// config.ini keeps naming the chosen skin, so that it is back once mended.
+TEST_F(SkinFolderTest, ASkinThatCannotDrawTheWindowGivesTheDefaultForThisRunOnly) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> skinIni;  // none: a usable skin.ini whose frame image is missing
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"no frame areas", "[IMG]\nBG_IMAGE=frame.png\n"},
+        {"frame image missing", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        WriteUsableSkin(u"skin\\Default\\");
+        WriteUsableSkin(u"skin\\Blue\\");
+        if (c.skinIni) WriteFile(u"skin\\Blue\\skin.ini", *c.skinIni);
+        else std::filesystem::remove(FileSystemPath(u"skin\\Blue\\frame.png"));
+        const std::string config = "[skin]\npath=skin\\Blue\\\n";
+        WriteFile(u"config.ini", config);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(ResolveSkinFolder(), ProgramFolder() + u"skin\\Default\\");
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(CSkinFile::GetInstance().GetSkinFolder(), ProgramFolder() + u"skin\\Default\\");
+        EXPECT_EQ(ReadFile(u"config.ini"), config);
+        EXPECT_NE(said.find("skin\\Blue\\ cannot be used"), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     }
 }
 
@@ -79,7 +112,7 @@ TEST_F(SkinFolderTest, ConfiguredFolderIsReadOnce) {
 
 TEST_F(SkinFolderTest, MissingConfigMeansTheProgramFolder) {
     EXPECT_EQ(CConfigFile::GetInstance().GetSkinFolder(), ProgramFolder());
-    WriteFile(u"skin.ini", "");
+    WriteUsableSkin(u"");
     EXPECT_EQ(ResolveSkinFolder(), ProgramFolder());
     EXPECT_FALSE(Exists(u"config.ini"));
 }

@@ -15,6 +15,7 @@
 #include "skin/ConfigFile.h"
 #include "skin/ProfileFile.h"
 #include "skin/SkinFile.h"
+#include "support/PngFiles.h"
 
 class SkinTestFolder : public ::testing::Test {
 protected:
@@ -45,6 +46,14 @@ protected:
         const std::filesystem::path path = FileSystemPath(relative);
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << bytes;
+    }
+    // A skin.ini in the folder (relative, ending in a backslash or empty) that can draw the
+    // window: the frame's four areas, each on a one-pixel image.
+    void WriteUsableSkin(const CString& relativeFolder) const {
+        WriteFile(relativeFolder + u"skin.ini", "[LAYOUT]\nTITLE_BAR=frame.png,0,0,0-0,30,T\n"
+                                                "ADDRESS_BAR=frame.png,0,30,0-0,40,L\nMAIN_CONTENT_AREA=frame.png,0,70,0-0,0-20,L\n"
+                                                "STATE_BAR=frame.png,0,20,0-0,20,B\n");
+        WriteFile(relativeFolder + u"frame.png", qx::test::BlackPng(1, 1));
     }
     void MakeFolder(const CString& relative) const { std::filesystem::create_directories(FileSystemPath(relative)); }
     bool Exists(const CString& relative) const { return std::filesystem::exists(FileSystemPath(relative)); }

@@ -272,7 +272,11 @@ void WebKitEngine::SetPlacement(const RECT& rect, bool visible) {
 void WebKitEngine::ApplyPlacement() {
     const int width = std::max<LONG>(0, m_rcPlacement.right - m_rcPlacement.left);
     const int height = std::max<LONG>(0, m_rcPlacement.bottom - m_rcPlacement.top);
-    gtk_widget_set_size_request(m_pRoot, width, height);
+    // Fixed and layout containers place the view by the rectangle; any other holder is the
+    // control window's own and gives the view the part of it that shows (the control may stand
+    // over its parent's edges, which cut it).
+    const bool placedByRect = m_pParent && (GTK_IS_FIXED(m_pParent) || GTK_IS_LAYOUT(m_pParent));
+    gtk_widget_set_size_request(m_pRoot, placedByRect ? width : -1, placedByRect ? height : -1);
     if (m_pParent && gtk_widget_get_parent(m_pRoot) == m_pParent) {
         if (GTK_IS_FIXED(m_pParent)) {
             gtk_fixed_move(GTK_FIXED(m_pParent), m_pRoot, m_rcPlacement.left, m_rcPlacement.top);
@@ -341,12 +345,15 @@ void WebKitEngine::OnLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer
         if (!engine->Raise([](WebEngineListener& l) { l.OnDownloadBegin(); })) return;
         engine->RaiseProgress();
         break;
-    case WEBKIT_LOAD_COMMITTED:
+    case WEBKIT_LOAD_COMMITTED: {
         engine->m_bLoadCommitted = true;
         engine->m_bHasDocument = true;
         engine->m_strLocation = Wide(webkit_web_view_get_uri(engine->m_pView));
-        engine->Raise([&](WebEngineListener& l) { l.OnNavigateComplete(engine->m_strLocation); });
+        // A copy: the listener may destroy the engine, or navigate it, while it reads the address.
+        const std::u16string url = engine->m_strLocation;
+        engine->Raise([&](WebEngineListener& l) { l.OnNavigateComplete(url); });
         break;
+    }
     case WEBKIT_LOAD_FINISHED: {
         engine->m_bLoadStarted = false;
         const bool complete = engine->m_bLoadCommitted && !engine->m_bLoadFailed;

@@ -1,7 +1,7 @@
 #pragma once
 // A WebClock that moves only when told to.
 
-#include "platform/backend/headless/web/WebClock.h"
+#include "platform/webcontrol/WebClock.h"
 
 #include <cstddef>
 #include <map>

@@ -7,7 +7,7 @@
 // of its own (DownloadBegin ... DocumentComplete with the failed address), like the real one.
 
 #include "platform/backend/headless/web/ScriptedWeb.h"
-#include "platform/backend/headless/web/WebClock.h"
+#include "platform/webcontrol/WebClock.h"
 #include "platform/webcontrol/WebEngine.h"
 
 #include <memory>

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace qx::backend {
 namespace {
 
@@ -55,6 +57,27 @@ TEST_F(HeadlessBackendTest, ScriptStepsRunOneEachTimeTheLoopWaitsAndTheEndEndsTh
     EXPECT_EQ(backend.ScriptEnds(), 1);
     EXPECT_EQ(backend.Now(), 250u);
 }
+
+// A termination signal closes the thread's main window through its WM_CLOSE (which destroys
+// it by default, and its destruction ends the run with exit code 0).
+class TerminationSignalTest : public HeadlessBackendTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TerminationSignalTest, ClosesTheMainWindowOnTheLoopsThread) {
+    backend.WatchTerminationSignals();
+    HWND main = Popup({0, 0, 10, 10});
+    win::SetThreadMainWindow(main);
+    bool ranOn = false;
+    backend.AddStep([] { std::raise(GetParam()); });
+    backend.AddStep([&] { ranOn = true; });
+    win::LoopEnd end = win::RunModalLoop(nullptr, nullptr);
+    EXPECT_TRUE(end.quit);
+    EXPECT_EQ(end.exitCode, 0);
+    EXPECT_FALSE(IsWindow(main));
+    EXPECT_FALSE(ranOn) << "the signal ended the run";
+    EXPECT_EQ(backend.ScriptEnds(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP));
 
 TEST_F(HeadlessBackendTest, ARunWaitingOnATimerThatNeverComesEndsInsteadOfHanging) {
     HWND hwnd = Popup({0, 0, 10, 10});

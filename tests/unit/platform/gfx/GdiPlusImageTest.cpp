@@ -1,6 +1,7 @@
 #include "platform/gfx/GdiPlus.h"
 
 #include "PixelCheck.h"
+#include "support/PngFiles.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,45 @@ TEST(GdiplusImage, FilesThatAreNotReadablePngsGiveNoImageOfSizeZero) {
     GpBitmap* bitmap = nullptr;
     EXPECT_EQ(GdipCreateBitmapFromFile(nullptr, &bitmap), InvalidParameter);
     EXPECT_EQ(GdipCreateBitmapFromFile(folder.File("good.png").c_str(), nullptr), InvalidParameter);
+}
+
+// A small file may declare a huge picture (16000 x 16000 in 30 KB): beyond the caps it is
+// refused before it is decoded, as an image that cannot be held; at the caps it loads.
+TEST(GdiplusImage, PicturesBeyondTheSizeCapsAreRefusedUndecoded) {
+    TempFolder folder;
+    struct Case {
+        const char* file;
+        std::uint32_t width, height;
+        Status status;
+    };
+    const Case cases[] = {
+        {"huge.png", 16000, 16000, OutOfMemory},         // 1 GB decoded
+        {"too-wide.png", kMaxImageSide + 1, 1, OutOfMemory},
+        {"too-tall.png", 1, kMaxImageSide + 1, OutOfMemory},
+        {"too-many-bytes.png", kMaxImageSide, 4097, OutOfMemory},  // 256 MiB and a row
+        {"widest.png", kMaxImageSide, 2, Ok},
+        {"one-pixel.png", 1, 1, Ok},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        folder.WriteBytes(c.file, qx::test::BlackPng(c.width, c.height));
+        GpBitmap* bitmap = nullptr;
+        EXPECT_EQ(GdipCreateBitmapFromFile(folder.File(c.file).c_str(), &bitmap), c.status);
+        UINT width = 0, height = 0;
+        GdipGetImageWidth(bitmap, &width);
+        GdipGetImageHeight(bitmap, &height);
+        EXPECT_EQ(width, c.status == Ok ? c.width : 0u);
+        EXPECT_EQ(height, c.status == Ok ? c.height : 0u);
+        if (c.status == Ok) {
+            // Grey without alpha comes in as opaque black.
+            EXPECT_EQ(SurfaceOfImage(bitmap)->Pixel(0, 0), 0xFF000000u);
+            EXPECT_EQ(SurfaceOfImage(bitmap)->Pixel(static_cast<int>(c.width) - 1, 0), 0xFF000000u);
+        }
+        GdipDisposeImage(bitmap);
+    }
+    GpBitmap* bitmap = nullptr;
+    EXPECT_EQ(GdipCreateBitmapFromScan0(kMaxImageSide + 1, 1, 0, PixelFormat32bppARGB, nullptr, &bitmap), OutOfMemory);
+    EXPECT_EQ(bitmap, nullptr);
 }
 
 TEST(GdiplusImage, Scan0BitmapsAreTransparentOrCopyTheirPixels) {

@@ -2,6 +2,10 @@
 
 #include "TestWindows.h"
 
+#include <functional>
+#include <map>
+#include <string>
+
 namespace qx::win::test {
 namespace {
 
@@ -103,6 +107,83 @@ TEST_F(DestroyTest, DestroyingTheActiveWindowActivatesItsOwner) {
     DestroyWindow(dialog);
     EXPECT_EQ(GetActiveWindow(), owner);
     EXPECT_EQ(GetFocus(), owner);
+}
+
+// A handler that destroys its window from inside any message a show, a resize or a state
+// change sends: the call that sent it must not touch the window again, and the desktop must
+// forget it. Run under AddressSanitizer, a kept record is a use after free.
+TEST_F(DestroyTest, AWindowDestroyedFromInsideItsPositionAndStateMessagesLeavesNothingDangling) {
+    struct Operation {
+        const char* name;
+        DWORD style;  // the window's style before
+        std::function<void(qx::backend::HeadlessBackend&, HWND)> run;
+    };
+    const Operation operations[] = {
+        {"show", WS_POPUP, [](qx::backend::HeadlessBackend&, HWND h) { ShowWindow(h, SW_SHOW); }},
+        {"show normal", WS_POPUP, [](qx::backend::HeadlessBackend&, HWND h) { ShowWindow(h, SW_SHOWNORMAL); }},
+        {"maximise", WS_POPUP, [](qx::backend::HeadlessBackend&, HWND h) { ShowWindow(h, SW_MAXIMIZE); }},
+        {"minimise", WS_POPUP | WS_VISIBLE, [](qx::backend::HeadlessBackend&, HWND h) { ShowWindow(h, SW_MINIMIZE); }},
+        {"restore from maximised", WS_POPUP | WS_VISIBLE | WS_MAXIMIZE,
+         [](qx::backend::HeadlessBackend&, HWND h) { ShowWindow(h, SW_RESTORE); }},
+        {"hide", WS_POPUP | WS_VISIBLE, [](qx::backend::HeadlessBackend&, HWND h) { ShowWindow(h, SW_HIDE); }},
+        {"size", WS_POPUP | WS_VISIBLE,
+         [](qx::backend::HeadlessBackend&, HWND h) { SetWindowPos(h, nullptr, 5, 5, 300, 200, SWP_NOZORDER); }},
+        {"show by position", WS_POPUP,
+         [](qx::backend::HeadlessBackend&, HWND h) { SetWindowPos(h, HWND_TOP, 5, 5, 300, 200, SWP_SHOWWINDOW); }},
+        {"show by style", WS_POPUP,
+         [](qx::backend::HeadlessBackend&, HWND h) { SetWindowLongPtrW(h, GWL_STYLE, WS_POPUP | WS_VISIBLE); }},
+        {"user resize", WS_POPUP | WS_VISIBLE | WS_THICKFRAME,
+         [](qx::backend::HeadlessBackend& desktop, HWND h) { desktop.Configure(h, {0, 0, 500, 400}); }},
+    };
+    const UINT messages[] = {WM_GETMINMAXINFO, WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED,
+                             WM_SIZE, WM_MOVE, WM_NCCALCSIZE, WM_ACTIVATE};
+    std::map<UINT, int> destroyedFrom;
+    for (const Operation& operation : operations) {
+        for (UINT message : messages) {
+            SCOPED_TRACE(std::string(operation.name) + ", message " + std::to_string(message));
+            HWND hwnd = Create(operation.style, {10, 10, 110, 110});
+            HWND owned = CreatePopup({0, 0, 10, 10}, hwnd);
+            bool destroyed = false;
+            On(hwnd, message, [&](HWND self, WPARAM, LPARAM) -> std::optional<LRESULT> {
+                if (!destroyed) destroyed = DestroyWindow(self) != FALSE;
+                return std::nullopt;
+            });
+            operation.run(backend, hwnd);
+            if (destroyed) {
+                ++destroyedFrom[message];
+                EXPECT_FALSE(IsWindow(hwnd));
+                EXPECT_FALSE(IsWindow(owned));
+                EXPECT_EQ(backend.FindWindow(hwnd), nullptr) << "the desktop still shows it";
+                EXPECT_NE(GetActiveWindow(), hwnd);
+            } else {
+                DestroyWindow(hwnd);
+            }
+            PumpPendingMessages();
+        }
+    }
+    for (UINT message : {WM_GETMINMAXINFO, WM_SHOWWINDOW, WM_WINDOWPOSCHANGED, WM_SIZE}) {
+        EXPECT_GT(destroyedFrom[message], 0) << "no operation sent message " << message;
+    }
+}
+
+TEST_F(DestroyTest, TheDesktopHearsTheMinimumSizeBeforeAShowAndTheIconWhenSet) {
+    HWND hwnd = Create(WS_POPUP, {10, 10, 110, 110});
+    On(hwnd, WM_GETMINMAXINFO, [](HWND, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {320, 240};
+        return std::nullopt;
+    });
+    ShowWindow(hwnd, SW_SHOW);
+    ASSERT_NE(backend.FindWindow(hwnd), nullptr);
+    EXPECT_TRUE(backend.FindWindow(hwnd)->visible);
+    EXPECT_EQ(backend.FindWindow(hwnd)->minimumSize, (SIZE{320, 240}));
+
+    EXPECT_EQ(backend.FindWindow(hwnd)->icon, nullptr);
+    HICON icon = LoadIconW(nullptr, MAKEINTRESOURCEW(128));
+    SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    ASSERT_NE(backend.FindWindow(hwnd)->icon, nullptr);
+    EXPECT_EQ(backend.FindWindow(hwnd)->icon->width(), SurfaceOfIcon(icon)->width());
+    SendMessageW(hwnd, WM_SETICON, ICON_SMALL, 0);
+    EXPECT_EQ(backend.FindWindow(hwnd)->icon, nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "TestWindows.h"
 
+#include <cstdint>
+#include <string>
+
 namespace qx::win::test {
 namespace {
 
@@ -58,6 +61,36 @@ TEST_F(PositionTest, AHandlerOfWindowPosChangingMayAlterTheChange) {
     RECT rect;
     GetWindowRect(hwnd, &rect);
     EXPECT_EQ(rect, (RECT{0, 0, 60, 10}));
+}
+
+// A skin may give any number: places beyond every screen are held in range instead of
+// overflowing the rectangle's arithmetic.
+TEST_F(PositionTest, AbsurdPlacesAndSizesAreHeldInRange) {
+    HWND top = CreatePopup({0, 0, 100, 100});
+    HWND child = CreateChild(top, {0, 0, 10, 10});
+    constexpr LONG kFar = 1 << 28;
+    struct Case {
+        int x, y, cx, cy;
+        RECT held;
+    };
+    const Case cases[] = {
+        {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, {kFar, kFar, 2 * kFar, 2 * kFar}},
+        {INT32_MIN, INT32_MIN, -1, INT32_MIN, {-kFar, -kFar, -kFar, -kFar}},
+        {INT32_MIN, 5, INT32_MAX, 3, {-kFar, 5, 0, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        for (HWND hwnd : {top, child}) {
+            ASSERT_TRUE(SetWindowPos(hwnd, nullptr, c.x, c.y, c.cx, c.cy, SWP_NOZORDER));
+            RECT rect;
+            GetWindowRect(hwnd, &rect);
+            EXPECT_EQ(rect.right - rect.left, c.held.right - c.held.left);
+            EXPECT_EQ(rect.bottom - rect.top, c.held.bottom - c.held.top);
+        }
+        RECT rect;
+        GetWindowRect(top, &rect);
+        EXPECT_EQ(rect, c.held);
+    }
 }
 
 TEST_F(PositionTest, DeferredBatchRaisesEachWindowInOrderLaterOnesOnTop) {

@@ -1,6 +1,7 @@
 #pragma once
-// The time source the scripted web engine runs on. The headless backend hands it its virtual
-// clock; tests of the engine alone use ManualWebClock.
+// A time source for engines that play pages on a clock rather than load them: the scripted web
+// engine runs on the window system's timers in a program (WindowTimerWebClock) and on a clock
+// the test moves in tests of the engine alone (ManualWebClock).
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 // The image button: its frame by state, in pixels; the pointer tracked once per entry; a double
 // click as two clicks; Enter and Escape going nowhere.
 
-#include "system/SkinControlTest.h"
+#include "system/skin/SkinControlTest.h"
 
 #include <fstream>
 
@@ -120,7 +120,7 @@ TEST_F(PngButtonTest, SetLocationCopiesTheRecordAndLoadsItsImageWithoutMovingThe
     location.m_nY = 4;
     location.m_nWidth = 28;
     location.m_nHeight = 24;
-    location.m_strAnchor = u"R";
+    location.m_strAnchor = CString(u"R");  // a move: GCC 12 warns (falsely) of overlap on a copy at -O2
     RECT before;
     ::GetWindowRect(dlg.m_btn.GetSafeHwnd(), &before);
     dlg.m_btn.SetLocation(location);

@@ -1,4 +1,4 @@
-#include "system/SkinControlTest.h"
+#include "system/skin/SkinControlTest.h"
 
 #include <stdlib.h>
 

@@ -1,7 +1,7 @@
 // The skin's edit box: Enter writes its id into the parent's text (the mailbox), losing the
 // focus empties it, and once it has a brush it paints in its own colours.
 
-#include "system/SkinControlTest.h"
+#include "system/skin/SkinControlTest.h"
 
 namespace qx::systest {
 namespace {
