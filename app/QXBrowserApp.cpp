@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/RunningBackgroundWnd.h"
+#include "browser/CustomOccManager.h"
 #include "platform/gfx/GdiPlus.h"
 #include "skin/SkinFolder.h"
 
@@ -12,8 +13,12 @@ BOOL CQXBrowserApp::InitInstance() {
     Gdiplus::GdiplusStartupInput gdiplusStartupInput;
     Gdiplus::GdiplusStartup(&m_gdiplusToken, &gdiplusStartupInput, nullptr);
 
-    // FIXME: create the script bridge (CImpIDispatch, reference count 0) into m_pExternalDispatch.
-    // FIXME: install the control-site factory: AfxEnableControlContainer(new CCustomOccManager).
+    m_pExternalDispatch.reset();
+    m_pExternalDispatch = std::make_unique<CImpIDispatch>();
+    SetApplicationBridge(m_pExternalDispatch.get());
+    // From now on every control a dialog makes asks its window chain for a site (the page
+    // dialogs answer with the one that offers the bridge to the tool pages).
+    AfxEnableControlContainer(new CCustomOccManager);
     // The common controls need no registration here: the standard control classes always exist.
 
     CWinApp::InitInstance();
@@ -33,6 +38,7 @@ BOOL CQXBrowserApp::InitInstance() {
 
 int CQXBrowserApp::ExitInstance() {
     Gdiplus::GdiplusShutdown(m_gdiplusToken);
-    // FIXME: delete the script bridge in m_pExternalDispatch.
+    SetApplicationBridge(nullptr);
+    m_pExternalDispatch.reset();
     return CWinApp::ExitInstance();
 }

@@ -2,7 +2,10 @@
 // The application object: what start-up sets up before any window exists, the skin folder, and
 // the one modal run of the hidden owner window that is the whole life of the user interface.
 
+#include "browser/ImpIDispatch.h"
 #include "platform/framework/Framework.h"
+
+#include <memory>
 
 class CQXBrowserApp : public CWinApp {
 public:
@@ -14,6 +17,6 @@ public:
     int ExitInstance() override;
 
     ULONG_PTR m_gdiplusToken = 0;
-    // FIXME: the script bridge, std::unique_ptr<CImpIDispatch> m_pExternalDispatch, created at
-    // start-up and deleted at exit.
+    // The script bridge, created at start-up and deleted at exit.
+    std::unique_ptr<CImpIDispatch> m_pExternalDispatch;
 };

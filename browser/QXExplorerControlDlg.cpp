@@ -1,5 +1,8 @@
 #include "browser/QXExplorerControlDlg.h"
 
+#include "browser/CustomOccManager.h"
+#include "browser/ImpIDispatch.h"
+#include "browser/QXScriptSite.h"
 #include "platform/base/Strings.h"
 #include "platform/webcontrol/WebBrowserDispids.h"
 
@@ -40,9 +43,12 @@ std::vector<BYTE> CopyPostData(const VARIANT* PostData) {
     return copy;
 }
 
+const UINT kCustomControlSiteMsg = ::RegisterWindowMessageW(kCustomControlSiteMsgName);
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CQXExplorerControlDlg, CDialog)
+    ON_REGISTERED_MESSAGE(kCustomControlSiteMsg, &CQXExplorerControlDlg::OnCustomControlSite)
     ON_WM_SIZE()
     ON_WM_SETFOCUS()
     ON_WM_ERASEBKGND()
@@ -113,6 +119,15 @@ void CQXExplorerControlDlg::OnSize(UINT nType, int cx, int cy) {
     // The control's own 2-pixel border lies outside the client area.
     if (::IsWindow(m_wndBrowser.m_hWnd)) m_wndBrowser.MoveWindow(-2, -2, cx + 4, cy + 4, TRUE);
     CDialog::OnSize(nType, cx, cy);
+}
+
+LRESULT CQXExplorerControlDlg::OnCustomControlSite(WPARAM, LPARAM lParam) {
+    auto* request = reinterpret_cast<ControlSiteRequest*>(lParam);
+    CImpIDispatch* bridge = GetApplicationBridge();
+    // Without a bridge the question goes on up the window chain.
+    if (!request || !request->container || !bridge) return 0;
+    request->site = new CQXScriptSite(request->container, bridge);
+    return 1;
 }
 
 void CQXExplorerControlDlg::OnSetFocus(CWnd*) {

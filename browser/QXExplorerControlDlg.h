@@ -37,6 +37,9 @@ protected:
     void OnSize(UINT nType, int cx, int cy);
     void OnSetFocus(CWnd* pOldWnd);
     BOOL OnEraseBkgnd(CDC* pDC);
+    // "CustomControlSiteMsg" from the control-site factory: the browser control gets the site
+    // that offers the application's script bridge to the local tool pages.
+    LRESULT OnCustomControlSite(WPARAM wParam, LPARAM lParam);
 
     // Sends code to the parent with the record filled by fill; the parent's reply, 0 when nothing
     // was sent (no parent, or no memory for the record).

@@ -30,6 +30,9 @@ std::vector<qx::win::MenuResourceItem> SettingsMenu() {
                                Item(ID_SETTING_SAVE_AS, u"网页另存为"),
                                Item(ID_SETTING_FIND, u"查找"),
                                Item(ID_SETTING_PRINT, u"打印"),
+                               Separator(),
+                               Item(ID_SETTING_FAVORITES_PAGE, u"收藏夹"),
+                               Item(ID_SETTING_OPTIONS_PAGE, u"设置选项"),
                            })};
 }
 

@@ -41,6 +41,20 @@ void CQXSqlDatabase::Open(std::u16string_view strPath) {
     sqlite3_busy_timeout(m_pDb, m_nBusyTimeoutMs);
 }
 
+void CQXSqlDatabase::OpenReadOnly(std::u16string_view strPath) {
+    Close();
+    const std::string strFile = qx::ToFileSystemPath(strPath);
+    sqlite3* pDb = nullptr;
+    const int nResult = sqlite3_open_v2(strFile.c_str(), &pDb, SQLITE_OPEN_READONLY, nullptr);
+    if (nResult != SQLITE_OK) {
+        const std::u16string strText = SqliteErrorText(pDb);
+        sqlite3_close(pDb);
+        throw CQXSqlException(nResult, strText);
+    }
+    m_pDb = pDb;
+    sqlite3_busy_timeout(m_pDb, m_nBusyTimeoutMs);
+}
+
 void CQXSqlDatabase::Close() {
     if (!m_pDb) return;
     const int nResult = sqlite3_close(m_pDb);

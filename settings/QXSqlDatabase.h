@@ -29,6 +29,9 @@ public:
     // Opens (or creates) the file at the path as the system writes it; a connection already open
     // is closed first.
     void Open(std::u16string_view strPath);
+    // Opens an existing file for reading only: a missing file raises SQLITE_CANTOPEN and is not
+    // created.
+    void OpenReadOnly(std::u16string_view strPath);
     void Close();
     bool IsOpen() const { return m_pDb != nullptr; }
 

@@ -29,7 +29,8 @@ std::u16string SettingsDatabasePathForWriting() { return qx::PathForWriting(kDat
 
 std::u16string ReadSetting(std::u16string_view strPath, std::u16string_view strKey, int nBusyTimeoutMs) {
     CQXSqlDatabase db(nBusyTimeoutMs);
-    db.Open(strPath);
+    // A read never creates the file: an empty one left behind would stand in for the shipped one.
+    db.OpenReadOnly(strPath);
     CQXSqlQuery query = db.RunQuery(kSelectValue, {strKey});
     // With several rows for the key, the last in order (the greatest value) wins.
     std::u16string strValue;

@@ -17,7 +17,8 @@ std::u16string SettingsDatabasePath();
 // the user's copy, made from the shipped database on first use.
 std::u16string SettingsDatabasePathForWriting();
 
-// The value stored for the key, or the empty text when the key has no row or holds NULL.
+// The value stored for the key, or the empty text when the key has no row or holds NULL. The
+// file is opened for reading only; a missing file raises SQLITE_CANTOPEN and stays missing.
 std::u16string ReadSetting(std::u16string_view strPath, std::u16string_view strKey,
                            int nBusyTimeoutMs = CQXSqlDatabase::kDefaultBusyTimeoutMs);
 

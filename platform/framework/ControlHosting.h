@@ -13,10 +13,11 @@ constexpr UINT WM_QX_GETCONTROLDISPATCH = 0x0370;
 // (Invoke with the event's DISPID and arguments), or null to stop. The control keeps a reference
 // until it is told to stop or its window is destroyed.
 constexpr UINT WM_QX_SETCONTROLEVENTSINK = 0x0371;
-// Sent by a control window to its container (its parent): wParam is the control's window,
-// lParam an IDispatch** that receives the object page script should reach as its host's
-// external object, with one reference for the caller, or null. Answers TRUE when it stored one.
-constexpr UINT WM_QX_GETCONTROLEXTERNAL = 0x0372;
+// Sent to a control window by its site: lParam is the IDispatch* page script of the control may
+// reach as its host's external object, wParam the address (LPCWSTR) that the pages allowed to
+// reach it start with; null lParam takes it back. The control keeps a reference until it is
+// told otherwise or its window is destroyed.
+constexpr UINT WM_QX_SETCONTROLEXTERNAL = 0x0372;
 
 namespace qx::fw {
 

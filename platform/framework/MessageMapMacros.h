@@ -102,6 +102,10 @@ inline LPARAM ResultOf(HANDLE h) { return reinterpret_cast<LPARAM>(h); }
 #define ON_MESSAGE(message, memberFxn) \
     QX_MESSAGE_ENTRY(message, qxMsg.result = (self->*(memberFxn))(qxMsg.wParam, qxMsg.lParam))
 
+// A message registered by name (RegisterWindowMessageW), by the variable holding its number; the
+// variable must have its value before the table is first used. LRESULT fn(WPARAM, LPARAM).
+#define ON_REGISTERED_MESSAGE(nMessageVariable, memberFxn) ON_MESSAGE(nMessageVariable, memberFxn)
+
 // Commands (WM_COMMAND) ------------------------------------------------------------------------------
 // ON_COMMAND matches notification code 0, which menus and BN_CLICKED both use.
 

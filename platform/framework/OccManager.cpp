@@ -40,9 +40,19 @@ void COleControlSite::AttachControl(HWND hWnd, UINT nID) {
     }
     m_pEventSink = new qx::fw::ControlEventSink(this);
     ::SendMessageW(hWnd, WM_QX_SETCONTROLEVENTSINK, 0, reinterpret_cast<LPARAM>(static_cast<IDispatch*>(m_pEventSink)));
+    if (IDispatch* external = GetExternal()) {
+        const CString strScope = GetExternalScope();
+        m_bExternalOffered = ::SendMessageW(hWnd, WM_QX_SETCONTROLEXTERNAL, reinterpret_cast<WPARAM>(strScope.c_str()),
+                                            reinterpret_cast<LPARAM>(external)) != 0;
+        external->Release();
+    }
 }
 
 void COleControlSite::DetachControl() {
+    if (m_bExternalOffered) {
+        if (::IsWindow(m_hWnd)) ::SendMessageW(m_hWnd, WM_QX_SETCONTROLEXTERNAL, 0, 0);
+        m_bExternalOffered = false;
+    }
     if (m_pEventSink) {
         if (::IsWindow(m_hWnd)) ::SendMessageW(m_hWnd, WM_QX_SETCONTROLEVENTSINK, 0, 0);
         m_pEventSink->Disconnect();
@@ -67,6 +77,8 @@ HRESULT COleControlSite::FireEvent(DISPID dispid, DISPPARAMS* pParams) {
 }
 
 IDispatch* COleControlSite::GetExternal() { return nullptr; }
+
+CString COleControlSite::GetExternalScope() { return CString(); }
 
 // Containers ---------------------------------------------------------------------------------------
 

@@ -34,6 +34,9 @@ public:
     // The object page script reaches as window.external: none by default (returns null).
     // A site that offers one returns it with one reference for the caller.
     virtual IDispatch* GetExternal();
+    // The address the pages that may reach GetExternal's object start with; empty (the
+    // default) offers it to no page.
+    virtual CString GetExternalScope();
 
     IDispatch* GetDispatch() const { return m_pDispatch; }
 
@@ -44,6 +47,7 @@ public:
 private:
     IDispatch* m_pDispatch = nullptr;
     qx::fw::ControlEventSink* m_pEventSink = nullptr;  // one reference held
+    bool m_bExternalOffered = false;
 };
 
 class COleControlContainer : public CObject {

@@ -142,14 +142,6 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         *pResult = result;
         return TRUE;
     }
-    case WM_QX_GETCONTROLEXTERNAL: {
-        COleControlSite* site = m_pCtrlCont ? m_pCtrlCont->FindSite(reinterpret_cast<HWND>(wParam)) : nullptr;
-        auto* out = reinterpret_cast<IDispatch**>(lParam);
-        if (!site || !out) return FALSE;
-        *out = site->GetExternal();
-        *pResult = *out ? TRUE : FALSE;
-        return TRUE;
-    }
     default:
         break;
     }

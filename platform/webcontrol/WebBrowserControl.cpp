@@ -1,6 +1,8 @@
 #include "platform/webcontrol/WebBrowserControl.h"
 
 #include "platform/framework/ControlHosting.h"
+#include "platform/webcontrol/ExternalCall.h"
+#include "platform/webcontrol/ExternalScope.h"
 #include "platform/webcontrol/WebBrowserAutomation.h"
 #include "platform/webcontrol/WebEngineFactory.h"
 #include "platform/win/NativePages.h"
@@ -73,6 +75,12 @@ LRESULT WebBrowserWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (!control) return FALSE;
         control->SetEventSink(reinterpret_cast<IDispatch*>(lParam));
         return TRUE;
+    case WM_QX_SETCONTROLEXTERNAL: {
+        if (!control) return FALSE;
+        const auto* scope = reinterpret_cast<LPCWSTR>(wParam);
+        control->SetExternal(reinterpret_cast<IDispatch*>(lParam), scope ? std::u16string_view(scope) : u"");
+        return TRUE;
+    }
     case WM_NCDESTROY: {
         // Taken out of the table before it is destroyed, so nothing finds a control halfway gone.
         if (auto node = Controls().extract(hwnd)) node.mapped().reset();
@@ -115,6 +123,7 @@ WebBrowserControl::~WebBrowserControl() {
     m_pAutomation->Disconnect();
     m_pAutomation->Release();
     if (m_pSink) m_pSink->Release();
+    if (m_pExternal) m_pExternal->Release();
 }
 
 void WebBrowserControl::SetEventSink(IDispatch* sink) {
@@ -122,6 +131,28 @@ void WebBrowserControl::SetEventSink(IDispatch* sink) {
     IDispatch* old = m_pSink;
     m_pSink = sink;
     if (old) old->Release();
+}
+
+void WebBrowserControl::SetExternal(IDispatch* object, std::u16string_view scope) {
+    if (object) object->AddRef();
+    IDispatch* old = m_pExternal;
+    m_pExternal = object;
+    m_strExternalScope = object ? std::u16string(scope) : std::u16string();
+    if (old) old->Release();
+    m_pEngine->SetExternalScope(m_strExternalScope);
+}
+
+ScriptCallResult WebBrowserControl::OnExternalCall(const std::u16string& url, const std::u16string& method,
+                                                   const std::vector<ScriptValue>& args) {
+    if (!m_pExternal || !IsInExternalScope(url, m_strExternalScope)) {
+        return ScriptCallResult::Failure(u"window.external is not available");
+    }
+    // The call may show a modal box and outlive this control; the object stays with the call.
+    IDispatch* object = m_pExternal;
+    object->AddRef();
+    ScriptCallResult result = CallExternalObject(object, method, args);
+    object->Release();
+    return result;
 }
 
 void WebBrowserControl::UpdatePlacement() {

@@ -57,6 +57,9 @@ public:
     void SetEventSink(IDispatch* sink);
     // Puts the engine's view over the client area, shown while the window is.
     void UpdatePlacement();
+    // Script of top-level pages under scope reaches object as window.external from now on (a
+    // reference is kept); null takes it away from every page.
+    void SetExternal(IDispatch* object, std::u16string_view scope);
 
     // The engine's events, fired as DWebBrowserEvents2 (WebBrowserEvents.cpp).
     void OnBeforeNavigate(const NavigationRequest& request, bool& cancel) override;
@@ -71,6 +74,9 @@ public:
     void OnNewWindow2(bool& cancel, WebEngine*& host) override;
     void OnNewWindow3(const std::u16string& url, bool& cancel, WebEngine*& host) override;
     void OnWebProcessTerminated(WebProcessExit reason) override;
+    // Checks the sender's address against the scope once more, then calls the external object.
+    ScriptCallResult OnExternalCall(const std::u16string& url, const std::u16string& method,
+                                    const std::vector<ScriptValue>& args) override;
 
 private:
     // Fires the event into the sink. False when the control went away during the call: the
@@ -83,6 +89,8 @@ private:
     std::unique_ptr<WebEngine> m_pEngine;
     WebBrowserAutomation* m_pAutomation = nullptr;  // one reference held
     IDispatch* m_pSink = nullptr;                   // one reference held
+    IDispatch* m_pExternal = nullptr;               // one reference held
+    std::u16string m_strExternalScope;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

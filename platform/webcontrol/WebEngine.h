@@ -4,6 +4,7 @@
 // scripted one for tests. Everything runs on the user-interface thread.
 
 #include "platform/base/WinTypes.h"
+#include "platform/webcontrol/ScriptValue.h"
 
 #include <cstdint>
 #include <optional>
@@ -71,6 +72,12 @@ public:
     virtual void OnNewWindow3(const std::u16string& url, bool& cancel, WebEngine*& host) = 0;
     // The process rendering the page went away; the page is blank until Refresh reloads it.
     virtual void OnWebProcessTerminated(WebProcessExit reason) = 0;
+    // Script of the top-level document at url, which lies in the external scope, called
+    // window.external.method(args); the result answers it. By default nothing is offered.
+    virtual ScriptCallResult OnExternalCall(const std::u16string& /*url*/, const std::u16string& /*method*/,
+                                            const std::vector<ScriptValue>& /*args*/) {
+        return ScriptCallResult::Failure(u"window.external is not available");
+    }
 };
 
 class WebEngine {
@@ -112,6 +119,12 @@ public:
 
     // Places the page's native view at rect (in the host window's client coordinates).
     virtual void SetPlacement(const RECT& rect, bool visible) = 0;
+
+    // Script of top-level documents whose address lies under scope (IsInExternalScope) sees
+    // window.external from their next load on; its calls come up as OnExternalCall. Frames and
+    // every other document see nothing, and an empty scope (the start) offers it to none. The
+    // engine checks the address of the document that sent each call before raising it.
+    virtual void SetExternalScope(std::u16string_view scope) = 0;
 };
 
 }  // namespace qx::web

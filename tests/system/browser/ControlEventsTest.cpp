@@ -30,6 +30,7 @@ public:
     int ZoomPercent() const override { return 100; }
     void SetZoomPercent(int) override {}
     void SetPlacement(const RECT&, bool) override {}
+    void SetExternalScope(std::u16string_view) override {}
 };
 
 class ControlEventsTest : public BrowserHostTest {

@@ -47,7 +47,10 @@ TEST_F(MenusTest, EachMenuHasOnePopupWithItsItemsInOrder) {
           {0, u""},
           {32790, u"网页另存为"},
           {32792, u"查找"},
-          {32795, u"打印"}}},
+          {32795, u"打印"},
+          {0, u""},
+          {32796, u"收藏夹"},
+          {32798, u"设置选项"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.menu);

@@ -9,7 +9,7 @@
 #include "settings/QXSqlDatabase.h"
 #include "settings/QXSqlException.h"
 #include "settings/SettingsTable.h"
-#include "support/TempFolder.h"
+#include "support/ScratchSettings.h"
 
 using qx::test::TempFolder;
 
@@ -19,20 +19,7 @@ namespace {
 // database in the shape the program ships it.
 class SettingsTableTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::filesystem::create_directories(m_folder.Path() / "config" / "data");
-        qx::SetProgramFolderForTesting(m_folder.Folder());
-        m_strPath = SettingsDatabasePath();
-        CQXSqlDatabase db;
-        db.Open(m_strPath);
-        db.ExecuteStatement(u"CREATE TABLE tbl_setting (set_key TEXT NOT NULL, set_value TEXT)");
-        db.ExecuteStatement(u"INSERT INTO tbl_setting VALUES ('startpage', 'https://start.example/')");
-        db.ExecuteStatement(u"INSERT INTO tbl_setting VALUES ('defaultengine', 'baidu')");
-        db.Close();
-    }
-    void TearDown() override { qx::SetProgramFolderForTesting(u""); }
-
-    std::filesystem::path DatabaseFile() const { return m_folder.Path() / "config" / "data" / "config.qxdata"; }
+    std::filesystem::path DatabaseFile() const { return m_settings.DatabaseFile(); }
 
     int RowCount() {
         CQXSqlDatabase db;
@@ -50,8 +37,9 @@ protected:
         return CQXSqlException(0, u"");
     }
 
-    TempFolder m_folder;
-    std::u16string m_strPath;
+    qx::test::ScratchSettings m_settings;
+    const TempFolder& m_folder = m_settings.Folder();
+    std::u16string m_strPath = SettingsDatabasePath();
 };
 
 }  // namespace
@@ -114,14 +102,15 @@ TEST_F(SettingsTableTest, SeveralRowsForAKeyReadTheGreatestValue) {
     EXPECT_EQ(ReadSetting(m_strPath, u"defaultengine"), u"google");
 }
 
-TEST_F(SettingsTableTest, MissingFileRaisesMissingTable) {
+TEST_F(SettingsTableTest, MissingFileIsNotCreatedByAReadAndAWriteFindsNoTable) {
     std::filesystem::remove(DatabaseFile());
-    for (const auto& action : {std::function<void()>([&] { ReadSetting(m_strPath, u"startpage"); }),
-                               std::function<void()>([&] { WriteSetting(m_strPath, u"startpage", u"x"); })}) {
-        const CQXSqlException e = Raised(action);
-        EXPECT_EQ(e.Code(), 1);
-        EXPECT_EQ(e.Message(), u"SQLITE_ERROR[1]: no such table: tbl_setting");
-    }
+    const CQXSqlException read = Raised([&] { ReadSetting(m_strPath, u"startpage"); });
+    EXPECT_EQ(read.Code(), 14);
+    EXPECT_FALSE(std::filesystem::exists(DatabaseFile())) << "no empty database stands in for the shipped one";
+
+    const CQXSqlException write = Raised([&] { WriteSetting(m_strPath, u"startpage", u"x"); });
+    EXPECT_EQ(write.Code(), 1);
+    EXPECT_EQ(write.Message(), u"SQLITE_ERROR[1]: no such table: tbl_setting");
 }
 
 TEST_F(SettingsTableTest, MissingFolderRaisesCantOpen) {

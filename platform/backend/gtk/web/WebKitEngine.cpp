@@ -2,10 +2,12 @@
 
 #include "platform/backend/gtk/web/WebKitDialogs.h"
 #include "platform/backend/gtk/web/WebKitDownloads.h"
+#include "platform/backend/gtk/web/WebKitExternal.h"
 #include "platform/backend/gtk/web/WebKitFindBar.h"
 #include "platform/backend/gtk/web/WebKitPageRequests.h"
 #include "platform/backend/gtk/web/WebKitSession.h"
 #include "platform/base/Strings.h"
+#include "platform/webcontrol/ExternalScope.h"
 #include "platform/webcontrol/WebAddress.h"
 #include "platform/webcontrol/WebErrorPage.h"
 #include "platform/webcontrol/ZoomLevels.h"
@@ -98,6 +100,8 @@ WebProcessExit ExitOf(WebKitWebProcessTerminationReason reason) {
 }  // namespace
 
 WebKitEngine::WebKitEngine() {
+    m_pExternal = std::make_unique<WebKitExternal>(
+        [this](const std::u16string& method, const std::vector<ScriptValue>& args) { return RaiseExternalCall(method, args); });
     m_pRoot = gtk_overlay_new();
     g_object_ref_sink(m_pRoot);
     m_pFindBar = std::make_unique<WebKitFindBar>();
@@ -113,6 +117,7 @@ WebKitEngine::~WebKitEngine() {
     if (m_pFullscreenWindow) CloseFullscreenWindow(m_pFullscreenWindow, m_pRoot);
     if (m_pView) g_signal_handlers_disconnect_by_data(m_pView, this);
     m_pFindBar.reset();
+    m_pExternal.reset();
     if (m_pParent) g_object_remove_weak_pointer(G_OBJECT(m_pParent), reinterpret_cast<gpointer*>(&m_pParent));
     if (s_nSignalDepth > 0) {
         gtk_widget_hide(m_pRoot);
@@ -134,8 +139,13 @@ bool WebKitEngine::Raise(Event&& event) {
 
 WebKitWebView* WebKitEngine::NewView(WebKitWebView* relatedTo) {
     // A pop-up's view must be made related to its opener: same web process, same session.
-    GtkWidget* view = relatedTo ? webkit_web_view_new_with_related_view(relatedTo)
-                                : GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", SharedWebContext(), nullptr));
+    // Every view has the engine's own content manager, so only this engine's scope decides what
+    // its pages get as window.external.
+    GtkWidget* view = relatedTo
+        ? GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", relatedTo, "user-content-manager",
+                                  m_pExternal->ContentManager(), nullptr))
+        : GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", SharedWebContext(), "user-content-manager",
+                                  m_pExternal->ContentManager(), nullptr));
     // Pages may ask for windows at any time; whether one opens is the control's decision.
     WebKitSettings* settings = webkit_web_view_get_settings(WEBKIT_WEB_VIEW(view));
     webkit_settings_set_javascript_can_open_windows_automatically(settings, TRUE);
@@ -234,6 +244,24 @@ int WebKitEngine::ZoomPercent() const {
 
 void WebKitEngine::SetZoomPercent(int percent) {
     webkit_web_view_set_zoom_level(m_pView, ClampZoomPercent(percent) / 100.0);
+}
+
+void WebKitEngine::SetExternalScope(std::u16string_view scope) { m_pExternal->SetScope(scope); }
+
+// Only the document the view shows, and the one it is about to show, may call: a message from a
+// page that is being left for another address is refused with it.
+std::optional<ScriptCallResult> WebKitEngine::RaiseExternalCall(const std::u16string& method,
+                                                                const std::vector<ScriptValue>& args) {
+    const SignalScope scope;
+    const std::u16string& allowed = m_pExternal->Scope();
+    if (!m_bHasDocument || !IsInExternalScope(Wide(webkit_web_view_get_uri(m_pView)), allowed) ||
+        !IsInExternalScope(m_strLocation, allowed)) {
+        return std::nullopt;
+    }
+    std::optional<ScriptCallResult> result;
+    const std::u16string url = m_strLocation;
+    Raise([&](WebEngineListener& l) { result = l.OnExternalCall(url, method, args); });
+    return result;
 }
 
 // --- Placement ---

@@ -29,6 +29,7 @@
 
 namespace qx::web {
 
+class WebKitExternal;
 class WebKitFindBar;
 
 class WebKitEngine : public WebEngine {
@@ -52,6 +53,7 @@ public:
     int ZoomPercent() const override;
     void SetZoomPercent(int percent) override;
     void SetPlacement(const RECT& rect, bool visible) override;
+    void SetExternalScope(std::u16string_view scope) override;
 
     // The container the page's widget lives in. In a GtkFixed or GtkLayout the placement
     // rectangle positions it; any other container just holds it. nullptr takes it out.
@@ -72,6 +74,7 @@ private:
     GtkWidget* BecomePopupOf(WebKitWebView* opener);
     void ShowErrorPage(const char* url, const std::string& reason);
     void RaiseProgress();
+    std::optional<ScriptCallResult> RaiseExternalCall(const std::u16string& method, const std::vector<ScriptValue>& args);
 
     template <typename Event>
     bool Raise(Event&& event);
@@ -100,6 +103,7 @@ private:
     GtkWidget* m_pRoot = nullptr;       // a GtkOverlay; owned through a reference of our own
     WebKitWebView* m_pView = nullptr;   // held by m_pRoot
     std::unique_ptr<WebKitFindBar> m_pFindBar;
+    std::unique_ptr<WebKitExternal> m_pExternal;  // its content manager serves every view
     GtkWidget* m_pParent = nullptr;
     GtkWidget* m_pSaveDialog = nullptr;   // cleared by GTK when the dialog goes
     GtkWidget* m_pPrintDialog = nullptr;  // likewise

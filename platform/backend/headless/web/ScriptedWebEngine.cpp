@@ -1,5 +1,6 @@
 #include "platform/backend/headless/web/ScriptedWebEngine.h"
 
+#include "platform/webcontrol/ExternalScope.h"
 #include "platform/webcontrol/WebAddress.h"
 #include "platform/webcontrol/WebErrorPage.h"
 #include "platform/webcontrol/ZoomLevels.h"
@@ -285,6 +286,17 @@ void ScriptedWebEngine::SetDocumentTitle(const std::optional<std::u16string>& ti
     if (!m_bHasDocument) return;
     m_strTitle = title.value_or(std::u16string());
     Raise([&](WebEngineListener& l) { l.OnTitleChange(title); });
+}
+
+std::optional<ScriptCallResult> ScriptedWebEngine::CallExternal(const std::u16string& method,
+                                                                const std::vector<ScriptValue>& args) {
+    // As in a real view, the address being requested counts as soon as a load has started.
+    const bool leaving = m_pLoad && !IsInExternalScope(m_pLoad->request.url, m_strExternalScope);
+    if (!m_bHasDocument || leaving || !IsInExternalScope(m_strLocation, m_strExternalScope)) return std::nullopt;
+    ScriptCallResult result = ScriptCallResult::Failure(u"the page went away");
+    const std::u16string url = m_strLocation;
+    Raise([&](WebEngineListener& l) { result = l.OnExternalCall(url, method, args); });
+    return result;
 }
 
 void ScriptedWebEngine::CrashWebProcess() {

@@ -39,6 +39,7 @@ public:
     int ZoomPercent() const override { return m_nZoomPercent; }
     void SetZoomPercent(int percent) override;
     void SetPlacement(const RECT& rect, bool visible) override;
+    void SetExternalScope(std::u16string_view scope) override { m_strExternalScope = scope; }
 
     // What a user or the shown page does, raised at once:
     // The pointer moves onto a link (its address) or off any link; repeats raise nothing.
@@ -51,6 +52,10 @@ public:
     void RequestPopup(const std::optional<std::u16string>& url);
     // The process rendering the page dies: the load ends without events, the page goes blank.
     void CrashWebProcess();
+    // The shown top-level document's script calls window.external.method(args) and waits for
+    // the answer; nullopt when that document sees no window.external (no document, not under
+    // the external scope, or a load of another address already under way).
+    std::optional<ScriptCallResult> CallExternal(const std::u16string& method, const std::vector<ScriptValue>& args);
 
     // What the engine did, for tests.
     const std::vector<WebCommand>& ExecutedCommands() const { return m_commands; }
@@ -59,6 +64,7 @@ public:
     const RECT& Placement() const { return m_rcPlacement; }
     bool IsVisible() const { return m_bVisible; }
     const std::vector<std::u16string>& History() const { return m_history; }
+    const std::u16string& ExternalScope() const { return m_strExternalScope; }
     int HistoryIndex() const { return m_nHistoryIndex; }
 
 private:
@@ -118,6 +124,7 @@ private:
 
     bool m_bSilent = false;
     int m_nZoomPercent = 100;
+    std::u16string m_strExternalScope;
     int m_nAlertsShown = 0;
     std::vector<WebCommand> m_commands;
     RECT m_rcPlacement{};

@@ -19,6 +19,8 @@ constexpr const char16_t* kControlClass = u"QXTestControl";
 struct FakeControl {
     FakeDispatch object;
     IDispatch* sink = nullptr;
+    IDispatch* external = nullptr;  // one reference held, as a control keeps it
+    CString externalScope;
     HWND hwnd = nullptr;
 
     HRESULT Fire(DISPID dispid, std::vector<VARIANT> args) {
@@ -31,6 +33,11 @@ struct FakeControl {
     void DropSink() {
         if (sink) sink->Release();
         sink = nullptr;
+    }
+    void DropExternal() {
+        if (external) external->Release();
+        external = nullptr;
+        externalScope.clear();
     }
 };
 FakeControl* g_control = nullptr;
@@ -47,6 +54,14 @@ LRESULT FakeControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (sink) sink->AddRef();
         g_control->DropSink();
         g_control->sink = sink;
+        return TRUE;
+    }
+    if (g_control && message == WM_QX_SETCONTROLEXTERNAL) {
+        auto* external = reinterpret_cast<IDispatch*>(lParam);
+        if (external) external->AddRef();
+        g_control->DropExternal();
+        g_control->external = external;
+        if (external && wParam) g_control->externalScope = reinterpret_cast<LPCWSTR>(wParam);
         return TRUE;
     }
     return ::DefWindowProcW(hwnd, message, wParam, lParam);
@@ -134,6 +149,7 @@ public:
         s_external->AddRef();
         return s_external;
     }
+    CString GetExternalScope() override { return u"file:///opt/tools/"; }
 };
 
 class CRecordingOccManager : public COccManager {
@@ -159,6 +175,7 @@ protected:
     ~EventSinkTest() override {
         page.DestroyWindow();
         control.DropSink();
+        control.DropExternal();
         g_control = nullptr;
         AfxEnableControlContainer(nullptr);
     }
@@ -240,12 +257,7 @@ TEST_F(EventSinkTest, TheInstalledManagerIsAskedForEachSiteAndMaySupplyOne) {
     AfxEnableControlContainer(new CRecordingOccManager);
     ASSERT_TRUE(page.CreateIndirect(kPageTemplate, &parent));
     EXPECT_EQ(CRecordingOccManager::s_asked, 1);
-    IDispatch* external = reinterpret_cast<IDispatch*>(1);
-    EXPECT_FALSE(::SendMessageW(parent.m_hWnd, WM_QX_GETCONTROLEXTERNAL, 0, reinterpret_cast<LPARAM>(&external)));
-    EXPECT_EQ(::SendMessageW(page.m_hWnd, WM_QX_GETCONTROLEXTERNAL, reinterpret_cast<WPARAM>(control.hwnd),
-                             reinterpret_cast<LPARAM>(&external)),
-              FALSE);
-    EXPECT_EQ(external, nullptr) << "the default site offers no external object";
+    EXPECT_EQ(control.external, nullptr) << "the default site offers the control no external object";
     page.DestroyWindow();
 
     FakeDispatch bridge;
@@ -253,12 +265,12 @@ TEST_F(EventSinkTest, TheInstalledManagerIsAskedForEachSiteAndMaySupplyOne) {
     CRecordingOccManager::s_supply = true;
     CPageDialog second;
     ASSERT_TRUE(second.CreateIndirect(kPageTemplate, &parent));
-    EXPECT_EQ(::SendMessageW(second.m_hWnd, WM_QX_GETCONTROLEXTERNAL, reinterpret_cast<WPARAM>(control.hwnd),
-                             reinterpret_cast<LPARAM>(&external)),
-              TRUE);
-    EXPECT_EQ(external, &bridge);
-    external->Release();
+    EXPECT_EQ(control.external, &bridge) << "the supplied site handed its object to the control";
+    EXPECT_EQ(control.externalScope, u"file:///opt/tools/");
+    EXPECT_EQ(bridge.refs, 2u) << "the control's reference only";
     second.DestroyWindow();
+    EXPECT_EQ(control.external, nullptr) << "taken back when the container goes";
+    EXPECT_EQ(bridge.refs, 1u);
 }
 
 TEST_F(EventSinkTest, AControlThatCannotBeMadeLeavesItsMemberUnboundAndItsCallsFail) {
