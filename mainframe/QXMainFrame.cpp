@@ -4,6 +4,7 @@
 #include "mainframe/MainFrameButtons.h"
 #include "mainframe/StartAddresses.h"
 #include "res/ResourceIds.h"
+#include "settings/StartPreferences.h"
 #include "skin/SkinFile.h"
 
 namespace {
@@ -85,6 +86,11 @@ CQXMainFrame::CQXMainFrame(CWnd* pParent)
     m_pSearchArea = skin.ReadAreaLocation(u"IMG", u"SEARCH_PAGE_INPUT");
     m_pTitleArea = skin.ReadAreaLocation(u"IMG", u"TITLE_BAR_TEXT");
     m_pStatusArea = skin.ReadAreaLocation(u"IMG", u"STATE_BAR_TEXT");
+
+    // What the settings page stored takes effect: the home page and the engine to start with.
+    const StartPreferences prefs = ReadStartPreferences();
+    if (!prefs.strStartPage.empty()) m_strHomeUrl = prefs.strStartPage;
+    if (prefs.nSearchEngine == kEngineGoogle || prefs.nSearchEngine == kEngineBaidu) m_nSearchEngine = prefs.nSearchEngine;
 }
 
 CQXMainFrame::~CQXMainFrame() {
@@ -114,6 +120,10 @@ BOOL CQXMainFrame::OnInitDialog() {
 
     m_staticPageArea.ShowWindow(SW_HIDE);
     LoadButtonLocations();
+    // The search icon shows the engine the window starts with.
+    if (m_nSearchEngine == kEngineGoogle) {
+        m_btnSearchIcon.SetLocation(*CSkinFile::GetInstance().ReadButtonLocation(u"SEARCH_PAGE_ICO2"));
+    }
     SetUpInputBoxes();
     SetUpTabs();
     // The mailbox is read as soon as it changes (OnSetMailbox); the timer stops itself between.

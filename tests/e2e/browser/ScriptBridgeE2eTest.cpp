@@ -179,8 +179,8 @@ TEST_F(ScriptBridgeE2eTest, AWebPageAndAFileElsewhereSeeNothingAndReachNothing) 
     ASSERT_TRUE(PumpUntil([&] { return LastTitle().rfind("probe ", 0) == 0; })) << LastTitle();
     EXPECT_EQ(LastTitle(), "probe external=undefined webkit=undefined");
 
-    PumpFor(300);
-    EXPECT_TRUE(bridge.calls.empty());
+    // A call that was going to come would come by now.
+    EXPECT_FALSE(PumpUntil([&] { return !bridge.calls.empty(); }, std::chrono::milliseconds(300)));
     EXPECT_EQ(Stored(u"startpage"), u"https://www.baidu.com/");
 }
 
@@ -199,7 +199,7 @@ TEST_F(ScriptBridgeE2eTest, AFrameOfAnotherOriginInsideAToolPageSeesNothing) {
     ASSERT_TRUE(PumpUntil([&] { return LastTitle() == "host sees https://www.baidu.com/"; })) << LastTitle();
     const std::string report = "/report/" + std::string("external%3Dundefined%20webkit%3Dundefined%20parent%3Dblocked");
     ASSERT_TRUE(PumpUntil([&] { return server.Hits(report) > 0; })) << "the frame did not report what was expected";
-    PumpFor(300);
+    EXPECT_FALSE(PumpUntil([&] { return bridge.calls.size() > 1; }, std::chrono::milliseconds(300)));
     EXPECT_EQ(bridge.calls, std::vector<DISPID>{1}) << "only the tool page itself called";
     EXPECT_EQ(Stored(u"startpage"), u"https://www.baidu.com/");
 }

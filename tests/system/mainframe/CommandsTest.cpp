@@ -399,3 +399,68 @@ TEST_F(CommandsTest, ClosingTheCurrentTabShowsTheTitleAndAddressOfTheTabNowShown
 
 }  // namespace
 }  // namespace qx::systest
+
+#include "settings/QXSqlDatabase.h"
+#include "settings/SettingsTable.h"
+
+namespace qx::systest {
+namespace {
+
+class StoredPreferencesTest : public CommandsTest {
+protected:
+    // The settings database of the test's program folder with the two values the settings page
+    // stores.
+    void Store(const std::u16string& startPage, const std::u16string& engine) const {
+        std::filesystem::create_directories(Folder() + "config/data");
+        CQXSqlDatabase db;
+        db.Open(SettingsDatabasePathForWriting());
+        db.ExecuteStatement(u"create table tbl_setting (set_key TEXT NOT NULL, set_value TEXT);");
+        db.Close();
+        WriteSetting(SettingsDatabasePathForWriting(), u"startpage", startPage);
+        WriteSetting(SettingsDatabasePathForWriting(), u"defaultengine", engine);
+    }
+};
+
+TEST_F(StoredPreferencesTest, TheStoredStartPageIsTheHomeOfTheFirstTabTheHomeButtonAndNewTabs) {
+    Store(u"http://start.example/", u"google");
+    Then([&] {
+        EXPECT_EQ(MainFrame()->m_strHomeUrl, u"http://start.example/");
+        EXPECT_EQ(MainFrame()->m_nSearchEngine, CQXMainFrame::kEngineGoogle);
+        ASSERT_FALSE(m_web.Requests().empty());
+        EXPECT_EQ(m_web.Requests().front(), u"http://start.example/") << "the first tab";
+        Command(IDC_BTN_HOME);
+    });
+    ThenSoon([&] {
+        EXPECT_EQ(m_web.Requests().back(), u"http://start.example/") << "the home button";
+        Command(IDC_TAB_ADD);
+    });
+    ThenSoon([&] {
+        EXPECT_EQ(m_web.Requests().back(), u"http://start.example/") << "a new tab";
+        MainFrame()->m_editSearch.SetWindowText(u"q");
+        Command(IDC_BTN_SEARCH_GO);
+    });
+    ThenSoon([&] { EXPECT_EQ(m_web.Requests().back(), u"https://www.google.com/search?q=q") << "the stored engine"; });
+    EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(StoredPreferencesTest, AnEmptyStartPageOrAnUnknownEngineKeepsTheDefaults) {
+    Store(u"", u"altavista");
+    Then([&] {
+        EXPECT_EQ(MainFrame()->m_strHomeUrl, CQXMainFrame::kHomeUrl);
+        EXPECT_EQ(MainFrame()->m_nSearchEngine, CQXMainFrame::kEngineBaidu);
+    });
+    EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(CommandsTest, WithoutADatabaseTheDefaultsHoldAndNoFileIsMade) {
+    Then([&] {
+        EXPECT_EQ(MainFrame()->m_strHomeUrl, CQXMainFrame::kHomeUrl);
+        EXPECT_EQ(MainFrame()->m_nSearchEngine, CQXMainFrame::kEngineBaidu);
+        EXPECT_TRUE(Desktop().MessageBoxes().empty());
+    });
+    EXPECT_EQ(Run(), 0);
+    EXPECT_FALSE(std::filesystem::exists(Folder() + "config/data/config.qxdata"));
+}
+
+}  // namespace
+}  // namespace qx::systest
