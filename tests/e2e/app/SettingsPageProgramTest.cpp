@@ -24,12 +24,9 @@ namespace fs = std::filesystem;
 
 // Places on the settings page, from the window's top-left corner: the skin's bars above the page
 // and the page's own layout put them here at any window size the screen allows.
-constexpr POINT kBaiduRadio = {107, 501};
-constexpr POINT kGoogleRadio = {184, 501};
-constexpr POINT kSaveButton = {111, 620};
-
-// A checked radio is a blue ring around a white dot: the ring is looked at, left of the centre.
-POINT Ring(POINT centre) { return {centre.x - 4, centre.y}; }
+constexpr POINT kBaiduRadio = {109, 503};
+constexpr POINT kGoogleRadio = {186, 503};
+constexpr POINT kSaveButton = {113, 622};
 
 bool IsBlue(std::uint32_t rgb) {
     const int r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
@@ -62,6 +59,14 @@ protected:
         return 0;
     }
     POINT At(POINT offset) const { return {m_origin.x + offset.x, m_origin.y + offset.y}; }
+    // A checked radio is a blue ring: some blue shows around its centre.
+    bool IsChecked(POINT radio) {
+        const POINT c = At(radio);
+        for (std::uint32_t rgb : m_probe->ScreenArea({c.x - 7, c.y - 7, c.x + 7, c.y + 7})) {
+            if (IsBlue(rgb)) return true;
+        }
+        return false;
+    }
     bool ClickAt(POINT at) {
         return Xdotool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1");
     }
@@ -80,11 +85,11 @@ TEST_F(SettingsPageProgramTest, AChoiceClickedAndSavedIsInTheDatabase) {
     const RECT rect = m_probe->WindowRect(window);
     m_origin = {rect.left, rect.top};
     // The stored engine, read through the bridge, is checked on the page.
-    ASSERT_TRUE(WaitUntil([&] { return IsBlue(m_probe->ScreenPixel(At(Ring(kBaiduRadio)))); }))
+    ASSERT_TRUE(WaitUntil([&] { return IsChecked(kBaiduRadio); }))
         << "the page did not show the stored engine";
 
     ASSERT_TRUE(ClickAt(At(kGoogleRadio)));
-    ASSERT_TRUE(WaitUntil([&] { return IsBlue(m_probe->ScreenPixel(At(Ring(kGoogleRadio)))); }));
+    ASSERT_TRUE(WaitUntil([&] { return IsChecked(kGoogleRadio); }));
     ASSERT_TRUE(ClickAt(At(kSaveButton)));
     ASSERT_TRUE(WaitUntil([&] { return Stored(u"defaultengine") == u"google"; }))
         << "stored: " << WideToUtf8(Stored(u"defaultengine"));

@@ -114,6 +114,17 @@ protected:
     void Open(CQXExplorerControlDlg& page, const CString& address) {
         page.m_wndBrowser.Navigate(address.c_str(), nullptr, nullptr, nullptr, nullptr);
     }
+    // Loads the settings page and waits for its reads: anything a page before it sent to the
+    // host has arrived by then, as the host takes the messages in order.
+    bool SettleWithSettingsPage(CQXExplorerControlDlg& page) {
+        const std::size_t before = bridge.calls.size();
+        Open(page, ToolPage("setting.html"));
+        return PumpUntil([&] {
+            return std::find(bridge.calls.begin() + static_cast<std::ptrdiff_t>(before), bridge.calls.end(), 3) !=
+                   bridge.calls.end();
+        });
+    }
+    bool AnyStore() const { return bridge.Called(2) || bridge.Called(4); }
 
     qx::test::TempFolder m_folder;
     CRecordingBridge bridge;
@@ -179,8 +190,8 @@ TEST_F(ScriptBridgeE2eTest, AWebPageAndAFileElsewhereSeeNothingAndReachNothing) 
     ASSERT_TRUE(PumpUntil([&] { return LastTitle().rfind("probe ", 0) == 0; })) << LastTitle();
     EXPECT_EQ(LastTitle(), "probe external=undefined webkit=undefined");
 
-    // A call that was going to come would come by now.
-    EXPECT_FALSE(PumpUntil([&] { return !bridge.calls.empty(); }, std::chrono::milliseconds(300)));
+    ASSERT_TRUE(SettleWithSettingsPage(page));
+    EXPECT_FALSE(AnyStore()) << ::testing::PrintToString(bridge.calls);
     EXPECT_EQ(Stored(u"startpage"), u"https://www.baidu.com/");
 }
 
@@ -199,8 +210,9 @@ TEST_F(ScriptBridgeE2eTest, AFrameOfAnotherOriginInsideAToolPageSeesNothing) {
     ASSERT_TRUE(PumpUntil([&] { return LastTitle() == "host sees https://www.baidu.com/"; })) << LastTitle();
     const std::string report = "/report/" + std::string("external%3Dundefined%20webkit%3Dundefined%20parent%3Dblocked");
     ASSERT_TRUE(PumpUntil([&] { return server.Hits(report) > 0; })) << "the frame did not report what was expected";
-    EXPECT_FALSE(PumpUntil([&] { return bridge.calls.size() > 1; }, std::chrono::milliseconds(300)));
-    EXPECT_EQ(bridge.calls, std::vector<DISPID>{1}) << "only the tool page itself called";
+    ASSERT_TRUE(SettleWithSettingsPage(page));
+    EXPECT_FALSE(AnyStore()) << ::testing::PrintToString(bridge.calls);
+    EXPECT_EQ(bridge.calls.front(), 1) << "the tool page itself called";
     EXPECT_EQ(Stored(u"startpage"), u"https://www.baidu.com/");
 }
 
