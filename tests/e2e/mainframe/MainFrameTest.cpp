@@ -242,8 +242,8 @@ TEST_F(MainFrameTest, ATabsCloseButtonClosesItAndItsNeighbourShows) {
     ASSERT_TRUE(Launch({&kGreen}));
     ASSERT_TRUE(OpenTabOn(kBlue, 1));
     ASSERT_TRUE(ClickAt(TabClose(1)));
-    // FIXME: the caption keeps the closed page's title until the shown page's title changes.
-    EXPECT_TRUE(WaitForPage(kGreen, false));
+    // The caption follows the page now shown.
+    EXPECT_TRUE(WaitForPage(kGreen));
     // One tab left: the add button stands right of it again.
     ASSERT_TRUE(ClickAt(AddButton(1)));
     EXPECT_TRUE(WaitForErrorPage());
