@@ -210,6 +210,10 @@ private:
     CString SearchPrefix() const;
     // Tracks a popup menu from the menu resource at (x, y) on the screen; the chosen id or 0.
     UINT TrackMenuResource(UINT nMenu, int x, int y);
+    // Gives the tab strip the window's rectangle and lays it out.
+    void LayOutTabStrip();
+    // Destroys a closed tab's page windows (its objects go later) and shows the tab now current.
+    void EndClosedPage(CQXExplorerControlDlg* pPage, const CQXTabPage* pCurrentBefore);
     // The closed tabs' windows go once the messages about them are done.
     void ScheduleTabRelease();
 

@@ -322,17 +322,8 @@ void CQXMainFrame::OnCloseTab() {
         if (pPage) Quietly([&] { pPage->m_wndBrowser.Stop(); });
         const CQXTabPage* pBefore = m_pTabCtrl->m_pCurrentTab;
         m_pTabCtrl->CloseTab(nId);
-        CRect rc;
-        GetWindowRect(&rc);
-        m_pTabCtrl->SetContainer(rc);
-        m_pTabCtrl->LayoutTabs();
-        if (pPage) {
-            pPage->m_wndBrowser.DestroyWindow();
-            pPage->DestroyWindow();
-        }
-        ScheduleTabRelease();
-        // The title and the address box follow the tab now shown.
-        if (m_pTabCtrl->m_pCurrentTab != pBefore) ShowCurrentPage();
+        LayOutTabStrip();
+        EndClosedPage(pPage, pBefore);
     } else {
         Quietly([&] { NavigateCurrent(m_strHomeUrl); });
     }
@@ -348,21 +339,30 @@ void CQXMainFrame::CloseTabById(int nId) {
         CQXExplorerControlDlg* pPage = pTab ? pTab->m_pPage.get() : nullptr;
         const CQXTabPage* pBefore = m_pTabCtrl->m_pCurrentTab;
         m_pTabCtrl->CloseTab(nId);
-        if (pPage) {
-            pPage->m_wndBrowser.DestroyWindow();
-            pPage->DestroyWindow();
-        }
-        ScheduleTabRelease();
-        if (m_pTabCtrl->m_pCurrentTab != pBefore) ShowCurrentPage();
+        EndClosedPage(pPage, pBefore);
     } else {
         NavigateCurrent(m_strHomeUrl);
     }
+    LayOutTabStrip();
+    m_bPainted = false;
+    PaintFrame();
+}
+
+void CQXMainFrame::LayOutTabStrip() {
     CRect rc;
     GetWindowRect(&rc);
     m_pTabCtrl->SetContainer(rc);
     m_pTabCtrl->LayoutTabs();
-    m_bPainted = false;
-    PaintFrame();
+}
+
+void CQXMainFrame::EndClosedPage(CQXExplorerControlDlg* pPage, const CQXTabPage* pCurrentBefore) {
+    if (pPage) {
+        pPage->m_wndBrowser.DestroyWindow();
+        pPage->DestroyWindow();
+    }
+    ScheduleTabRelease();
+    // The title and the address box follow the tab now shown.
+    if (m_pTabCtrl->m_pCurrentTab != pCurrentBefore) ShowCurrentPage();
 }
 
 void CQXMainFrame::SelectNeighbourTab(int nStep) {
