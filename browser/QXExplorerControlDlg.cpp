@@ -44,6 +44,7 @@ std::vector<BYTE> CopyPostData(const VARIANT* PostData) {
 
 BEGIN_MESSAGE_MAP(CQXExplorerControlDlg, CDialog)
     ON_WM_SIZE()
+    ON_WM_SETFOCUS()
     ON_WM_ERASEBKGND()
     ON_COMMAND(IDOK, &CQXExplorerControlDlg::OnOK)
     ON_COMMAND(IDCANCEL, &CQXExplorerControlDlg::OnCancel)
@@ -112,6 +113,11 @@ void CQXExplorerControlDlg::OnSize(UINT nType, int cx, int cy) {
     // The control's own 2-pixel border lies outside the client area.
     if (::IsWindow(m_wndBrowser.m_hWnd)) m_wndBrowser.MoveWindow(-2, -2, cx + 4, cy + 4, TRUE);
     CDialog::OnSize(nType, cx, cy);
+}
+
+void CQXExplorerControlDlg::OnSetFocus(CWnd*) {
+    // The page has nothing to type into but its control.
+    if (::IsWindow(m_wndBrowser.m_hWnd)) m_wndBrowser.SetFocus();
 }
 
 BOOL CQXExplorerControlDlg::OnEraseBkgnd(CDC*) {

@@ -35,6 +35,7 @@ protected:
     void OnOK() override {}
     void OnCancel() override {}
     void OnSize(UINT nType, int cx, int cy);
+    void OnSetFocus(CWnd* pOldWnd);
     BOOL OnEraseBkgnd(CDC* pDC);
 
     // Sends code to the parent with the record filled by fill; the parent's reply, 0 when nothing

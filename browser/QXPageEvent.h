@@ -12,6 +12,7 @@
 // Notification codes (hdr.code) and the fields each one fills.
 constexpr UINT PN_BEFORENAVIGATE = 0;     // strUrl, strFrame, pPostData, nPostDataSize, strHeaders;
                                           // a non-zero reply cancels the navigation
+constexpr UINT PN_DOCUMENTCOMPLETE = 3;   // strUrl; the main window shows it, but no page event sends it
 constexpr UINT PN_DOWNLOADBEGIN = 4;      // none
 constexpr UINT PN_LOADCOMPLETE = 5;       // strUrl (document complete only)
 constexpr UINT PN_NAVIGATECOMPLETE = 7;   // strUrl

@@ -1,5 +1,8 @@
 #include "mainframe/QXMainFrame.h"
 
+#include "browser/QXExplorerControlDlg.h"
+#include "mainframe/MainFrameButtons.h"
+#include "mainframe/StartAddresses.h"
 #include "res/ResourceIds.h"
 #include "skin/SkinFile.h"
 
@@ -12,31 +15,8 @@ constexpr const char16_t* kMakerSite = u"http://www.qxbrowser.example";
 // The title box's text colour, 0B487F.
 constexpr COLORREF kTitleTextColor = RGB(0x0B, 0x48, 0x7F);
 
-struct SkinButton {
-    CQXPngButton CQXMainFrame::*pButton;
-    const char16_t* name;
-};
-
-// In the order the records are read.
-constexpr SkinButton kSkinButtons[] = {
-    {&CQXMainFrame::m_btnClose, u"BTN_TITLE_CLOSE"},
-    {&CQXMainFrame::m_btnMax, u"BTN_TITLE_MAX"},
-    {&CQXMainFrame::m_btnMin, u"BTN_TITLE_MIN"},
-    {&CQXMainFrame::m_btnTasks, u"BTN_TASK_ICO"},
-    {&CQXMainFrame::m_btnContacts, u"BTN_CONTACTS_ICO"},
-    {&CQXMainFrame::m_btnNotepad, u"BTN_NOTEPAD_ICO"},
-    {&CQXMainFrame::m_btnFavorites, u"BTN_FAVORITES_ICO"},
-    {&CQXMainFrame::m_btnBack, u"BTN_BACK"},
-    {&CQXMainFrame::m_btnForward, u"BTN_FORWARD"},
-    {&CQXMainFrame::m_btnStop, u"BTN_STOP"},
-    {&CQXMainFrame::m_btnRefresh, u"BTN_REFRESH"},
-    {&CQXMainFrame::m_btnHome, u"BTN_HOME"},
-    {&CQXMainFrame::m_btnSetting, u"BTN_SETTING"},
-    {&CQXMainFrame::m_btnPageIcon, u"ADDRESS_PAGE_ICO"},
-    {&CQXMainFrame::m_btnAddressGo, u"ADDRESS_PAGE_GOTO"},
-    {&CQXMainFrame::m_btnSearchIcon, u"SEARCH_PAGE_ICO"},
-    {&CQXMainFrame::m_btnSearchGo, u"SEARCH_PAGE_GOTO"},
-};
+// Closed tabs are released once the messages about them are done.
+constexpr UINT WM_QX_RELEASETABS = WM_APP + 0x131;
 
 }  // namespace
 
@@ -48,17 +28,49 @@ BEGIN_MESSAGE_MAP(CQXMainFrame, CDialogEx)
     ON_WM_SIZE()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_LBUTTONDOWN()
-    // FIXME: the toolbar, tool-button, search and tab commands, the timer and the page events.
+    ON_COMMAND(IDC_BTN_NOTEPAD, &CQXMainFrame::OnNotepad)
+    ON_COMMAND(IDC_BTN_CONTACTS, &CQXMainFrame::OnContacts)
+    ON_COMMAND(IDC_BTN_TASKS, &CQXMainFrame::OnTasks)
+    ON_COMMAND(IDC_BTN_NOTEPAD_ICO, &CQXMainFrame::OnNotepad)
+    ON_COMMAND(IDC_BTN_CONTACTS_ICO, &CQXMainFrame::OnContacts)
+    ON_COMMAND(IDC_BTN_TASK_ICO, &CQXMainFrame::OnTasks)
+    ON_COMMAND(IDC_BTN_BACK, &CQXMainFrame::OnBack)
+    ON_COMMAND(IDC_BTN_FORWARD, &CQXMainFrame::OnForward)
+    ON_COMMAND(IDC_BTN_STOP, &CQXMainFrame::OnStop)
+    ON_COMMAND(IDC_BTN_REFRESH, &CQXMainFrame::OnRefresh)
+    ON_COMMAND(IDC_BTN_HOME, &CQXMainFrame::OnHome)
+    ON_COMMAND(IDC_BTN_SETTING, &CQXMainFrame::OnSettingsMenu)
+    ON_COMMAND(IDC_BTN_FAVORITE, &CQXMainFrame::OnFavorite)
+    ON_COMMAND(IDC_BTN_FAVORITES_ICO, &CQXMainFrame::OnFavoritesTable)
+    ON_COMMAND(IDC_BTN_SEARCH_GO, &CQXMainFrame::OnSearchGo)
+    ON_COMMAND(IDC_TAB_ADD, &CQXMainFrame::OnAddTab)
+    ON_COMMAND(IDC_TAB_CLOSE, &CQXMainFrame::OnCloseTab)
+    ON_COMMAND(IDC_TAB_TITLE, &CQXMainFrame::OnSelectTab)
+    ON_COMMAND(IDC_BTN_ADDRESS_GO, &CQXMainFrame::OnAddressGo)
+    ON_COMMAND(IDC_BTN_SEARCH_ICO, &CQXMainFrame::OnSearchMenu)
+    ON_WM_TIMER()
+    ON_NOTIFY(PN_BEFORENAVIGATE, IDC_PAGE_AREA, &CQXMainFrame::OnBeforeNavigate)
+    ON_NOTIFY(PN_TITLECHANGE, IDC_PAGE_AREA, &CQXMainFrame::OnTitleChange)
+    ON_NOTIFY(PN_DOCUMENTCOMPLETE, IDC_PAGE_AREA, &CQXMainFrame::OnDocumentComplete)
+    ON_NOTIFY(PN_DOWNLOADBEGIN, IDC_PAGE_AREA, &CQXMainFrame::OnDownloadBegin)
+    ON_NOTIFY(PN_LOADCOMPLETE, IDC_PAGE_AREA, &CQXMainFrame::OnLoadComplete)
+    ON_NOTIFY(PN_PROGRESSCHANGE, IDC_PAGE_AREA, &CQXMainFrame::OnProgressChange)
+    ON_NOTIFY(PN_STATUSTEXTCHANGE, IDC_PAGE_AREA, &CQXMainFrame::OnStatusTextChange)
+    ON_NOTIFY(PN_NEWWINDOW2, IDC_PAGE_AREA, &CQXMainFrame::OnNewWindow)
+    ON_NOTIFY(PN_NEWWINDOW3, IDC_PAGE_AREA, &CQXMainFrame::OnNewWindowWithAddress)
     ON_COMMAND(IDOK, &CQXMainFrame::OnIgnoreCommand)
     ON_COMMAND(IDCANCEL, &CQXMainFrame::OnIgnoreCommand)
     ON_WM_ERASEBKGND()
     ON_WM_PAINT()
-    // FIXME: the settings menu's command codes (WM_HOTKEY).
+    ON_WM_HOTKEY()
     ON_WM_KILLFOCUS()
     ON_WM_ACTIVATE()
-    // FIXME: commands 1019 and 1044.
+    ON_COMMAND(IDC_BTN_PAGE_ICO, &CQXMainFrame::OnPageIcon)
+    ON_COMMAND(IDC_BTN_ADDRESS_COVER, &CQXMainFrame::OnAddressCover)
     ON_CONTROL(EN_CHANGE, IDC_SEARCH_EDIT, &CQXMainFrame::OnIgnoreCommand)
-    // FIXME: command 1045.
+    ON_COMMAND(IDC_BTN_SEARCH_COVER, &CQXMainFrame::OnSearchCover)
+    ON_MESSAGE(WM_SETTEXT, &CQXMainFrame::OnSetMailbox)
+    ON_MESSAGE(WM_QX_RELEASETABS, &CQXMainFrame::OnReleaseClosedTabs)
 END_MESSAGE_MAP()
 
 CQXMainFrame::CQXMainFrame(CWnd* pParent)
@@ -66,7 +78,7 @@ CQXMainFrame::CQXMainFrame(CWnd* pParent)
       m_strTasksUrl(CString(kMakerSite) + u"/tools/memo.shtml"),
       m_strNotepadUrl(CString(kMakerSite) + u"/tools/memo.shtml"),
       m_strContactsUrl(CString(kMakerSite) + u"/tools/contacts.shtml"),
-      m_strHomeUrl(u"https://www.baidu.com/"),
+      m_strHomeUrl(kHomeUrl),
       m_strTitle(kTitle) {
     CSkinFile& skin = CSkinFile::GetInstance();
     m_pAddressArea = skin.ReadAreaLocation(u"IMG", u"ADDRESS_PAGE_INPUT");
@@ -75,27 +87,14 @@ CQXMainFrame::CQXMainFrame(CWnd* pParent)
     m_pStatusArea = skin.ReadAreaLocation(u"IMG", u"STATE_BAR_TEXT");
 }
 
-CQXMainFrame::~CQXMainFrame() = default;
+CQXMainFrame::~CQXMainFrame() {
+    // The pages go while the window system still runs their engines.
+    m_pTabCtrl.reset();
+}
 
 void CQXMainFrame::DoDataExchange(CDataExchange* pDX) {
     CDialogEx::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_BTN_CLOSE, m_btnClose);
-    DDX_Control(pDX, IDC_BTN_MAX, m_btnMax);
-    DDX_Control(pDX, IDC_BTN_MIN, m_btnMin);
-    DDX_Control(pDX, IDC_BTN_NOTEPAD_ICO, m_btnNotepad);
-    DDX_Control(pDX, IDC_BTN_CONTACTS_ICO, m_btnContacts);
-    DDX_Control(pDX, IDC_BTN_TASK_ICO, m_btnTasks);
-    DDX_Control(pDX, IDC_BTN_BACK, m_btnBack);
-    DDX_Control(pDX, IDC_BTN_FORWARD, m_btnForward);
-    DDX_Control(pDX, IDC_BTN_STOP, m_btnStop);
-    DDX_Control(pDX, IDC_BTN_REFRESH, m_btnRefresh);
-    DDX_Control(pDX, IDC_BTN_HOME, m_btnHome);
-    DDX_Control(pDX, IDC_BTN_SETTING, m_btnSetting);
-    DDX_Control(pDX, IDC_BTN_FAVORITES_ICO, m_btnFavorites);
-    DDX_Control(pDX, IDC_BTN_PAGE_ICO, m_btnPageIcon);
-    DDX_Control(pDX, IDC_BTN_SEARCH_ICO, m_btnSearchIcon);
-    DDX_Control(pDX, IDC_BTN_ADDRESS_GO, m_btnAddressGo);
-    DDX_Control(pDX, IDC_BTN_SEARCH_GO, m_btnSearchGo);
+    for (const MainFrameButton& button : kMainFrameButtons) DDX_Control(pDX, static_cast<int>(button.nID), this->*button.pButton);
     DDX_Control(pDX, IDC_ADDRESS_EDIT, m_editAddress);
     DDX_Control(pDX, IDC_SEARCH_EDIT, m_editSearch);
     DDX_Control(pDX, IDC_TITLE_EDIT, m_editTitle);
@@ -116,10 +115,9 @@ BOOL CQXMainFrame::OnInitDialog() {
     m_staticPageArea.ShowWindow(SW_HIDE);
     LoadButtonLocations();
     SetUpInputBoxes();
-
-    // FIXME: the tab strip with its skin records and add button (it takes over m_pContentArea),
-    // the first tab on m_strHomeUrl and timer 1331.
-    m_pContentArea = CSkinFile::GetInstance().ReadAreaLocation(u"LAYOUT", u"MAIN_CONTENT_AREA");
+    SetUpTabs();
+    // The mailbox is read as soon as it changes (OnSetMailbox); the timer stops itself between.
+    SetTimer(kTimerId, kTimerPeriodMs);
 
     SetUpTextBoxes(crBackground);
     m_editAddress.SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_SHOWWINDOW);
@@ -148,8 +146,8 @@ void CQXMainFrame::ApplyColorKey(COLORREF crBackground) {
 void CQXMainFrame::LoadButtonLocations() {
     // The skin reader refills one shared record at every read; each button copies it at once.
     CSkinFile& skin = CSkinFile::GetInstance();
-    for (const SkinButton& button : kSkinButtons) {
-        (this->*button.pButton).SetLocation(*skin.ReadButtonLocation(button.name));
+    for (const MainFrameButton& button : kMainFrameButtons) {
+        (this->*button.pButton).SetLocation(*skin.ReadButtonLocation(button.pszElement));
     }
 }
 
@@ -170,6 +168,26 @@ void CQXMainFrame::SetUpInputBoxes() {
     m_editSearch.m_nEnterId = IDC_SEARCH_EDIT;
     CollapseControls({IDC_BTN_ADDRESS_COVER, IDC_BTN_SEARCH_COVER});
     m_editAddress.SetFocus();
+}
+
+void CQXMainFrame::SetUpTabs() {
+    m_pTabCtrl = std::make_unique<CQXTabCtrl>();
+    m_pTabCtrl->LoadSkinRecords();
+    m_pTabCtrl->CreateAddButton(this);
+
+    // The addresses the program was started with, one tab each with the first current;
+    // otherwise the home page.
+    std::vector<CString> addresses = TakeStartAddresses();
+    if (addresses.empty()) addresses.push_back(m_strHomeUrl);
+    int nFirstTab = 0;
+    for (const CString& strAddress : addresses) {
+        OpenTabAtQuietly(strAddress);
+        if (!nFirstTab && m_pTabCtrl->m_pCurrentTab) nFirstTab = m_pTabCtrl->m_pCurrentTab->m_nId;
+    }
+    if (addresses.size() > 1) {
+        m_pTabCtrl->SelectTab(nFirstTab);
+        m_pTabCtrl->LayoutTabs();
+    }
 }
 
 void CQXMainFrame::SetUpTextBoxes(COLORREF crBackground) {
@@ -195,6 +213,36 @@ void CQXMainFrame::ApplyTitle(const CString& strBaseTitle, const CString& strPag
     if (!strBaseTitle.empty() && !strPageTitle.empty()) strText = strBaseTitle + u" - " + strPageTitle;
     m_editTitle.SetWindowText(strText);
     if (CWnd* pParent = GetParent()) pParent->SetWindowText(strText);
+}
+
+void CQXMainFrame::OpenNewTab() {
+    auto pTab = std::make_unique<CQXTabPage>();
+    pTab->CreateButtons(this, *m_pTabCtrl);
+
+    auto pPage = std::make_unique<CQXExplorerControlDlg>();
+    pPage->m_nNotifyId = IDC_PAGE_AREA;
+    pPage->Create(CQXExplorerControlDlg::IDD, this);
+    pPage->ShowWindow(SW_SHOW);
+    pPage->m_wndBrowser.put_Silent(TRUE);
+    CQXExplorerControlDlg* pNewPage = pPage.get();
+    pTab->m_pPage = std::move(pPage);
+
+    CRect rc;
+    GetWindowRect(&rc);
+    m_pTabCtrl->SetContainer(rc);
+    m_pTabCtrl->AddTab(std::move(pTab));
+    if (m_pTabCtrl->m_pCurrentTab) pNewPage->m_nTabId = m_pTabCtrl->m_pCurrentTab->m_nId;
+    m_bPainted = false;
+}
+
+CQXExplorerControlDlg* CQXMainFrame::CurrentPage() const {
+    CQXTabPage* pTab = m_pTabCtrl ? m_pTabCtrl->m_pCurrentTab : nullptr;
+    return pTab ? pTab->m_pPage.get() : nullptr;
+}
+
+CQXExplorerControl* CQXMainFrame::CurrentBrowser() const {
+    CQXExplorerControlDlg* pPage = CurrentPage();
+    return pPage ? &pPage->m_wndBrowser : nullptr;
 }
 
 HBRUSH CQXMainFrame::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
@@ -242,4 +290,15 @@ void CQXMainFrame::OnKillFocus(CWnd* pNewWnd) { CDialogEx::OnKillFocus(pNewWnd);
 
 void CQXMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
     CDialogEx::OnActivate(nState, pWndOther, bMinimized);
+}
+
+void CQXMainFrame::ScheduleTabRelease() {
+    if (m_bReleasePosted) return;
+    m_bReleasePosted = PostMessage(WM_QX_RELEASETABS) != FALSE;
+}
+
+LRESULT CQXMainFrame::OnReleaseClosedTabs(WPARAM, LPARAM) {
+    m_bReleasePosted = false;
+    if (m_pTabCtrl) m_pTabCtrl->ReleaseClosedTabs();
+    return 0;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "mainframe/MainFrameButtons.h"
 #include "mainframe/QXMainFrame.h"
 #include "skin/AreaRect.h"
 #include "skin/PlaceButton.h"
@@ -13,16 +14,6 @@ namespace {
 
 // Room for every control of the window and the tab strip's buttons.
 constexpr int kLayoutBatchSize = 100;
-
-// In the order they are queued, so later ones end above earlier ones. The favorites and notepad
-// image buttons have no place in the chrome.
-constexpr CQXPngButton CQXMainFrame::*kPlacedButtons[] = {
-    &CQXMainFrame::m_btnClose,     &CQXMainFrame::m_btnMax,        &CQXMainFrame::m_btnMin,
-    &CQXMainFrame::m_btnTasks,     &CQXMainFrame::m_btnContacts,   &CQXMainFrame::m_btnBack,
-    &CQXMainFrame::m_btnForward,   &CQXMainFrame::m_btnStop,       &CQXMainFrame::m_btnRefresh,
-    &CQXMainFrame::m_btnHome,      &CQXMainFrame::m_btnSetting,    &CQXMainFrame::m_btnPageIcon,
-    &CQXMainFrame::m_btnSearchIcon, &CQXMainFrame::m_btnAddressGo, &CQXMainFrame::m_btnSearchGo,
-};
 
 struct PlacedEdit {
     CQXEdit CQXMainFrame::*pEdit;
@@ -55,7 +46,9 @@ void CQXMainFrame::LayOutControls() {
     // The window has no border: its own rectangle has the client's size.
     CRect rc;
     GetWindowRect(&rc);
-    for (CQXPngButton CQXMainFrame::*pButton : kPlacedButtons) PlaceButton(rc, this->*pButton, hdwp);
+    for (const MainFrameButton& button : kMainFrameButtons) {
+        if (button.bPlaced) PlaceButton(rc, this->*button.pButton, hdwp);
+    }
 
     // One rectangle serves all four edits: an edit whose anchor has no rule takes the rectangle
     // of the edit before it.
@@ -69,8 +62,10 @@ void CQXMainFrame::LayOutControls() {
                                 Length(rcArea.left, rcArea.right), Length(rcArea.top, rcArea.bottom),
                                 SWP_FRAMECHANGED);
     }
-    // FIXME: the tab strip: give it rc as its container rectangle and queue its layout
-    // (DeferLayoutTabs) into this batch.
+    if (m_pTabCtrl) {
+        m_pTabCtrl->SetContainer(rc);
+        m_pTabCtrl->DeferLayoutTabs(hdwp);
+    }
     ::EndDeferWindowPos(hdwp);
 }
 
@@ -80,21 +75,18 @@ BOOL CQXMainFrame::OnEraseBkgnd(CDC*) {
     return TRUE;
 }
 
-void CQXMainFrame::OnPaint() {
-    CPaintDC dc(this);
-    // The frame is painted once per layout change; later requests are completed without drawing.
-    if (m_bPainted) return;
-    PaintFrame(dc);
-    m_bPainted = true;
-}
+void CQXMainFrame::OnPaint() { PaintFrame(); }
 
-void CQXMainFrame::PaintFrame(CDC& dc) {
-    // FIXME: the tab strip keeps the page area's record; without one there is no frame to paint.
-    if (!m_pContentArea) return;
+void CQXMainFrame::PaintFrame() {
+    // The frame is painted once per layout change; later requests are completed without drawing.
+    CPaintDC dc(this);
+    if (m_bPainted) return;
+    m_bPainted = true;
+    if (!m_pTabCtrl) return;
     CRect rc;
     GetClientRect(&rc);
     CRect rcArea;
-    ComputeAreaRect(rc, *m_pContentArea, rcArea);
+    ComputeAreaRect(rc, *m_pTabCtrl->m_pContentArea, rcArea);
     CBrush brush(CSkinFile::GetInstance().GetBackgroundColor());
     // Above the page area, left of it, below it, right of it.
     const RECT bands[] = {
@@ -103,5 +95,9 @@ void CQXMainFrame::PaintFrame(CDC& dc) {
         {rc.left, rcArea.bottom, rc.right, rc.bottom},
         {rcArea.right, rcArea.top, rc.right, rcArea.bottom},
     };
-    for (const RECT& band : bands) dc.FillRect(&band, &brush);
+    try {
+        for (const RECT& band : bands) dc.FillRect(&band, &brush);
+    } catch (const std::exception&) {
+        // The filling ends; the frame is painted again after the next layout change.
+    }
 }

@@ -49,15 +49,18 @@ protected:
     BOOL OnEraseBkgnd(CDC* pDC);
     DECLARE_MESSAGE_MAP()
 
-private:
-    struct ImageDisposer {
-        void operator()(Gdiplus::GpBitmap* image) const { Gdiplus::GdipDisposeImage(image); }
-    };
-
+protected:
+    // The loaded strip; null when none could be loaded.
+    Gdiplus::GpBitmap* Image() const { return m_pImage.get(); }
     void InvalidateWholeButton();
     // Hides and shows the button again when the normal/hover frame changes, so the parent
     // repaints what lies behind it.
     void SetDrawnState(int nState);
+
+private:
+    struct ImageDisposer {
+        void operator()(Gdiplus::GpBitmap* image) const { Gdiplus::GdipDisposeImage(image); }
+    };
 
     std::unique_ptr<Gdiplus::GpBitmap, ImageDisposer> m_pImage;
 };

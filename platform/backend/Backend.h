@@ -77,6 +77,9 @@ public:
     // A key went down; character is the UTF-16 unit it types (0: none). Goes to the focused window.
     virtual void OnKeyDown(UINT virtualKey, char16_t character) = 0;
     virtual void OnKeyUp(UINT virtualKey) = 0;
+    // Which modifier keys are down now, as the desktop knows it; corrects what key-ups missed
+    // (a key released while another program had the keyboard).
+    virtual void OnModifierKeys(bool /*control*/, bool /*shift*/, bool /*alt*/) {}
     // Text committed by an input method; goes to the focused window as characters.
     virtual void OnText(const std::u16string& text) = 0;
     // The user or the desktop moved or resized a top-level window (an interactive move, an edge
@@ -162,6 +165,10 @@ public:
     // WM_KEYDOWN comes through the pre-translation to the entry's window, this lets the entry
     // handle that press (older presses not delivered are dropped).
     virtual void DeliverEntryKey(HWND /*hwnd*/, UINT /*virtualKey*/) {}
+    // The same for a press made in the page of hwnd's Page child: the window system let it through.
+    virtual void DeliverPageKey(HWND /*hwnd*/, UINT /*virtualKey*/) {}
+    // Gives the keyboard to the page of hwnd's Page child, unless something inside it has it.
+    virtual void FocusPage(HWND /*hwnd*/) {}
 };
 
 }  // namespace qx::backend

@@ -3,6 +3,7 @@
 #include "platform/framework/ControlHosting.h"
 #include "platform/webcontrol/WebBrowserAutomation.h"
 #include "platform/webcontrol/WebEngineFactory.h"
+#include "platform/win/NativePages.h"
 #include "platform/win/WinApi.h"
 
 #include <map>
@@ -55,6 +56,17 @@ LRESULT WebBrowserWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND:
         // The page covers the whole client area.
         return TRUE;
+    case WM_GETDLGCODE:
+        // Enter and Escape belong to the page (a form, a dialog of its own), not to the dialog.
+        return DLGC_WANTALLKEYS;
+    case WM_SETFOCUS:
+        qx::win::FocusPage(hwnd);
+        return 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        // Nothing before this window wanted the key: it is the page's.
+        qx::win::DeliverPageKey(hwnd, static_cast<UINT>(wParam));
+        return 0;
     case WM_QX_GETCONTROLDISPATCH:
         return OnGetControlDispatch(control, lParam);
     case WM_QX_SETCONTROLEVENTSINK:

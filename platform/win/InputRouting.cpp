@@ -124,8 +124,20 @@ public:
         pointer.buttons &= ~ButtonFlag(button);
         PostMouse(MouseTarget(screen), DownMessage(button) + kUpOffset, screen);
     }
-    void OnKeyDown(UINT virtualKey, char16_t character) override { PostKey(WM_KEYDOWN, virtualKey, 1, character); }
-    void OnKeyUp(UINT virtualKey) override { PostKey(WM_KEYUP, virtualKey, static_cast<LPARAM>(0xC0000001u), 0); }
+    void OnKeyDown(UINT virtualKey, char16_t character) override {
+        if (virtualKey < 256) State().keysDown.set(virtualKey);
+        PostKey(WM_KEYDOWN, virtualKey, 1, character);
+    }
+    void OnKeyUp(UINT virtualKey) override {
+        if (virtualKey < 256) State().keysDown.reset(virtualKey);
+        PostKey(WM_KEYUP, virtualKey, static_cast<LPARAM>(0xC0000001u), 0);
+    }
+    void OnModifierKeys(bool control, bool shift, bool alt) override {
+        std::bitset<256>& keys = State().keysDown;
+        keys.set(VK_CONTROL, control);
+        keys.set(VK_SHIFT, shift);
+        keys.set(VK_MENU, alt);
+    }
     void OnText(const std::u16string& text) override {
         for (char16_t unit : text) PostKey(WM_CHAR, unit, 1, 0);
     }
@@ -176,6 +188,12 @@ void Delegate::OnConfigure(HWND hwnd, RECT bounds) {
 }
 
 }  // namespace
+
+SHORT GetKeyState(int virtualKey) {
+    // The high bit says the key is down.
+    if (virtualKey < 0 || virtualKey >= 256) return 0;
+    return State().keysDown.test(static_cast<std::size_t>(virtualKey)) ? static_cast<SHORT>(0x8000) : 0;
+}
 
 backend::WindowSystemDelegate& qx::win::TheDelegate() {
     static Delegate delegate;

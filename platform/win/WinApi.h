@@ -213,6 +213,8 @@ HWND WindowFromPoint(POINT point);
 // Null hwnd removes the focus. Returns the previous focus; null for a dead or disabled window.
 HWND SetFocus(HWND hwnd);
 HWND GetFocus();
+// Whether a key is down (high bit, 0x8000), as the keys reported so far say.
+SHORT GetKeyState(int virtualKey);
 // Activates a top-level window: WM_ACTIVATE WA_INACTIVE (lParam: the new) to the old one,
 // WM_ACTIVATE WA_ACTIVE (lParam: the old) to the new one; raises it. Returns the previous one.
 HWND SetActiveWindow(HWND hwnd);

@@ -10,6 +10,7 @@
 #include "platform/win/WindowClass.h"
 #include "platform/win/WindowTable.h"
 
+#include <bitset>
 #include <cstdint>
 #include <optional>
 
@@ -67,6 +68,8 @@ struct ThreadState {
     unsigned paintSerial = 0;
     // The top-level window whose new bounds came from the backend (not echoed back).
     HWND configuring = nullptr;
+    // Which keys are down, by virtual key, as the input reported them.
+    std::bitset<256> keysDown;
 };
 
 ThreadState& State();

@@ -257,6 +257,44 @@ void GtkBackend::DeliverEntryKey(HWND hwnd, UINT virtualKey) {
     if (GtkNativeEntry* entry = FindEntry(hwnd)) entry->DeliverKey(virtualKey);
 }
 
+void GtkBackend::DeliverPageKey(HWND hwnd, UINT virtualKey) {
+    auto it = m_children.find(hwnd);
+    if (it == m_children.end() || it->second->Kind() != NativeChildKind::Page) return;
+    GtkNativeChild& page = *it->second;
+    GdkEvent* event = page.HeldKeys().Take(virtualKey);
+    if (!event) return;
+    // As GTK would have done had the window not looked at the key first: the focused widget
+    // inside the page (the view, or the find bar's entry) and its parents.
+    if (GtkTopLevel* host = page.Host()) {
+        m_input->m_deliveringToEntry = true;
+        gtk_window_propagate_key_event(host->Window(), reinterpret_cast<GdkEventKey*>(event));
+        m_input->m_deliveringToEntry = false;
+    }
+    gdk_event_free(event);
+}
+
+void GtkBackend::FocusPage(HWND hwnd) {
+    auto it = m_children.find(hwnd);
+    if (it == m_children.end() || it->second->Kind() != NativeChildKind::Page) return;
+    GtkNativeChild& page = *it->second;
+    GtkTopLevel* host = page.Host();
+    if (!host) return;
+    // Already inside (the view, or the find bar): the keyboard stays where the user put it.
+    GtkWidget* focus = gtk_window_get_focus(host->Window());
+    if (focus && (focus == page.Widget() || gtk_widget_is_ancestor(focus, page.Widget()))) return;
+    gtk_widget_child_focus(page.Widget(), GTK_DIR_TAB_FORWARD);
+}
+
+GtkNativeChild* GtkBackend::FocusedPageOf(GtkTopLevel& top) const {
+    GtkWidget* focus = gtk_window_get_focus(top.Window());
+    if (!focus) return nullptr;
+    for (auto& [hwnd, child] : m_children) {
+        if (child->Kind() != NativeChildKind::Page) continue;
+        if (gtk_widget_is_ancestor(focus, child->Widget())) return child.get();
+    }
+    return nullptr;
+}
+
 GtkNativeEntry* GtkBackend::FocusedEntryOf(GtkTopLevel& top) const {
     GtkWidget* focus = gtk_window_get_focus(top.Window());
     if (!focus) return nullptr;

@@ -53,6 +53,8 @@ public:
     void SetEntryLook(HWND hwnd, const EntryLook& look) override;
     void SetEntryFocus(HWND hwnd, bool focused) override;
     void DeliverEntryKey(HWND hwnd, UINT virtualKey) override;
+    void DeliverPageKey(HWND hwnd, UINT virtualKey) override;
+    void FocusPage(HWND hwnd) override;
 
     // The GTK side, for the windows, the input and the web engine's host.
     WindowSystemDelegate* Delegate() const { return m_delegate; }
@@ -62,6 +64,8 @@ public:
     void RaiseOwnedWindows(HWND owner);
     // The native entry that has the keyboard inside top, if any.
     GtkNativeEntry* FocusedEntryOf(GtkTopLevel& top) const;
+    // The page holder whose page (or a widget inside it) has the keyboard inside top, if any.
+    GtkNativeChild* FocusedPageOf(GtkTopLevel& top) const;
     // The container a page of hwnd's native Page child goes in (a web view fills it); null when
     // hwnd has none.
     GtkWidget* PageHolder(HWND hwnd) const;

@@ -145,6 +145,20 @@ gboolean GtkInput::KeyPress(GtkTopLevel& top, GdkEventKey* event) {
     // A key the entry did not want after all comes up to the window again: it is done with.
     if (m_deliveringToEntry) return TRUE;
     WindowSystemDelegate* delegate = Delegate();
+    ReportModifiers(event);
+    if (GtkNativeChild* page = m_backend.FocusedPageOf(top)) {
+        // The window system sees the key first (its shortcuts work in a page too); the page gets
+        // it back unless something took it.
+        const UINT key = VirtualKeyOf(event);
+        const bool control = (event->state & GDK_CONTROL_MASK) != 0;
+        const char16_t character = CharacterOfKey(event->keyval, gdk_keyval_to_unicode(event->keyval), control);
+        page->HeldKeys().Hold(key, event);
+        if (delegate) {
+            delegate->OnNativeChildFocus(page->Handle());
+            delegate->OnKeyDown(key, character);
+        }
+        return TRUE;
+    }
     if (GtkNativeEntry* entry = m_backend.FocusedEntryOf(top)) {
         const UINT key = VirtualKeyOf(event);
         const bool control = (event->state & GDK_CONTROL_MASK) != 0;
@@ -164,6 +178,13 @@ gboolean GtkInput::KeyPress(GtkTopLevel& top, GdkEventKey* event) {
         ReportKeyDown(event, m_committed, true);
     }
     return TRUE;
+}
+
+void GtkInput::ReportModifiers(GdkEventKey* event) {
+    if (WindowSystemDelegate* delegate = Delegate()) {
+        delegate->OnModifierKeys((event->state & GDK_CONTROL_MASK) != 0, (event->state & GDK_SHIFT_MASK) != 0,
+                                 (event->state & GDK_MOD1_MASK) != 0);
+    }
 }
 
 void GtkInput::ReportKeyDown(GdkEventKey* event, const std::u16string& committed, bool committedSome) {
@@ -190,10 +211,11 @@ void GtkInput::ReportKeyDown(GdkEventKey* event, const std::u16string& committed
 gboolean GtkInput::KeyRelease(GtkTopLevel& top, GdkEventKey* event) {
     m_lastTime = event->time;
     if (m_deliveringToEntry) return TRUE;
+    ReportModifiers(event);
     const UINT key = VirtualKeyOf(event);
     if (WindowSystemDelegate* delegate = Delegate(); delegate && key) delegate->OnKeyUp(key);
-    // An entry's input method may want the release too.
-    if (m_backend.FocusedEntryOf(top)) return FALSE;
+    // An entry's input method, or the page, may want the release too.
+    if (m_backend.FocusedEntryOf(top) || m_backend.FocusedPageOf(top)) return FALSE;
     gtk_im_context_filter_keypress(m_im, event);
     return TRUE;
 }

@@ -52,6 +52,8 @@ public:
 
 private:
     WindowSystemDelegate* Delegate() const;
+    // Tells the window system which modifiers the desktop says are down.
+    void ReportModifiers(GdkEventKey* event);
     void ReportKeyDown(GdkEventKey* event, const std::u16string& committed, bool committedSome);
     static void OnCommit(GtkIMContext* context, gchar* text, gpointer self);
 
@@ -71,6 +73,7 @@ private:
     std::u16string m_committed;  // what the input method committed while filtering a key
     bool m_deliveringToEntry = false;
     friend class GtkNativeEntry;
+    friend class GtkBackend;
 };
 
 }  // namespace qx::backend::gtk

@@ -4,6 +4,7 @@
 // window is shown. Page holders are plain: a web page's widget goes inside (PageHolder).
 
 #include "platform/backend/Backend.h"
+#include "platform/backend/gtk/GtkHeldKeys.h"
 
 #include <gtk/gtk.h>
 
@@ -26,6 +27,9 @@ public:
     RECT Rect() const { return m_rect; }
     bool IsVisible() const { return m_visible; }
 
+    // The presses made in the widget that the window system has not handed back yet.
+    GtkHeldKeys& HeldKeys() { return m_heldKeys; }
+
     // Puts the widget in host's layout at rect (window pixels), shown or hidden; a null host
     // takes it out of every window.
     void Place(GtkTopLevel* host, RECT rect, bool visible);
@@ -37,6 +41,7 @@ private:
     GtkTopLevel* m_host = nullptr;
     RECT m_rect{};
     bool m_visible = false;
+    GtkHeldKeys m_heldKeys;
 };
 
 }  // namespace qx::backend::gtk

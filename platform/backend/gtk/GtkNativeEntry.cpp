@@ -13,8 +13,6 @@ namespace qx::backend::gtk {
 
 namespace {
 
-// Presses held longer than this many are old news: the window system swallowed them.
-constexpr std::size_t kHeldKeysKept = 64;
 constexpr int kDefaultFontPixels = 13;
 
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
@@ -132,33 +130,14 @@ void GtkNativeEntry::SetSystemFocus(bool focused) {
     if (!focused) DropHeldKeys();
 }
 
-void GtkNativeEntry::HoldKey(UINT virtualKey, GdkEventKey* event) {
-    if (m_held.size() >= kHeldKeysKept) {
-        gdk_event_free(m_held.front().event);
-        m_held.pop_front();
-    }
-    m_held.push_back({virtualKey, gdk_event_copy(reinterpret_cast<GdkEvent*>(event))});
-}
-
 void GtkNativeEntry::DeliverKey(UINT virtualKey) {
-    while (!m_held.empty()) {
-        HeldKey held = m_held.front();
-        m_held.pop_front();
-        if (held.virtualKey == virtualKey) {
-            GtkInput& input = m_backend.Input();
-            input.m_deliveringToEntry = true;
-            gtk_widget_event(Widget(), held.event);
-            input.m_deliveringToEntry = false;
-            gdk_event_free(held.event);
-            return;
-        }
-        gdk_event_free(held.event);
-    }
-}
-
-void GtkNativeEntry::DropHeldKeys() {
-    for (HeldKey& held : m_held) gdk_event_free(held.event);
-    m_held.clear();
+    GdkEvent* event = HeldKeys().Take(virtualKey);
+    if (!event) return;
+    GtkInput& input = m_backend.Input();
+    input.m_deliveringToEntry = true;
+    gtk_widget_event(Widget(), event);
+    input.m_deliveringToEntry = false;
+    gdk_event_free(event);
 }
 
 void GtkNativeEntry::ReportChange() {

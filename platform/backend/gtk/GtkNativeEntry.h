@@ -7,7 +7,6 @@
 
 #include "platform/backend/gtk/GtkNativeChild.h"
 
-#include <deque>
 #include <string>
 
 namespace qx::backend::gtk {
@@ -26,21 +25,16 @@ public:
     bool HasSystemFocus() const { return m_systemFocus; }
 
     // Keeps a press for later delivery.
-    void HoldKey(UINT virtualKey, GdkEventKey* event);
+    void HoldKey(UINT virtualKey, GdkEventKey* event) { HeldKeys().Hold(virtualKey, event); }
     // Lets the entry handle the oldest held press of virtualKey; older held presses are dropped.
     void DeliverKey(UINT virtualKey);
 
     std::u16string Text() const;
 
 private:
-    struct HeldKey {
-        UINT virtualKey;
-        GdkEvent* event;
-    };
-
     GtkEntry* Entry() const { return GTK_ENTRY(Widget()); }
     void ReportChange();
-    void DropHeldKeys();
+    void DropHeldKeys() { HeldKeys().Clear(); }
 
     static void OnChanged(GtkEditable* editable, gpointer self);
     static void OnSelectionMoved(GObject* object, GParamSpec* spec, gpointer self);
@@ -54,7 +48,6 @@ private:
     int m_quiet = 0;  // inside a change the window system asked for
     bool m_systemFocus = false;
     bool m_mouseThrough = false;
-    std::deque<HeldKey> m_held;
     std::u16string m_reportedText;
     int m_reportedStart = -1;
     int m_reportedEnd = -1;
