@@ -19,6 +19,8 @@ LaunchOptions ParseLaunchOptions(std::span<const char* const> args, const char* 
         const std::string_view text = arg ? arg : "";
         if (text == "--headless") {
             options.headless = true;
+        } else if (text == "--shared-web-process") {
+            options.sharedWebProcess = true;
         } else if (text.starts_with(kScreenshot) && text.size() > kScreenshot.size()) {
             options.screenshotPath = text.substr(kScreenshot.size());
         } else if (!text.empty() && !text.starts_with('-')) {
@@ -34,7 +36,7 @@ LaunchOptions ParseLaunchOptions(std::span<const char* const> args, const char* 
 }
 
 int ReportLaunchError(const LaunchOptions& options) {
-    std::fprintf(stderr, "qxbrowser: %s\nusage: qxbrowser [--headless [--screenshot=FILE]] [ADDRESS...]\n", options.error.c_str());
+    std::fprintf(stderr, "qxbrowser: %s\nusage: qxbrowser [--headless [--screenshot=FILE]] [--shared-web-process] [ADDRESS...]\n", options.error.c_str());
     return 2;
 }
 

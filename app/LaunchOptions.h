@@ -12,6 +12,7 @@ struct LaunchOptions {
                                  // when something else on the command line is wrong)
     std::string screenshotPath;  // --screenshot=FILE (headless only)
     std::vector<std::string> addresses;  // addresses or file paths to open, one tab each
+    bool sharedWebProcess = false;       // --shared-web-process: all pages in one web process
     std::string error;           // not empty: the command line was not understood
 };
 
