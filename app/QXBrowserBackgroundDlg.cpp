@@ -1,6 +1,7 @@
 #include "app/QXBrowserBackgroundDlg.h"
 
 #include "platform/base/Strings.h"
+#include "platform/base/Trace.h"
 #include "res/ResourceIds.h"
 #include "skin/SkinFile.h"
 
@@ -116,6 +117,7 @@ BOOL CQXBrowserBackgroundDlg::OnInitDialog() {
     MoveWindow(&m_rcWindow, TRUE);
 
     if (m_pMainFrame) m_pMainFrame->SetFocus();
+    qx::TraceMark("windows made");
     return TRUE;
 }
 

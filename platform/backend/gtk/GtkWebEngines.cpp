@@ -2,6 +2,7 @@
 
 #include "platform/backend/gtk/GtkBackend.h"
 #include "platform/backend/gtk/web/WebKitEngine.h"
+#include "platform/backend/gtk/web/WebKitSession.h"
 #include "platform/webcontrol/WebEngineFactory.h"
 
 namespace qx::backend::gtk {
@@ -34,5 +35,10 @@ GtkWebEngines::GtkWebEngines(GtkBackend& backend) {
 }
 
 GtkWebEngines::~GtkWebEngines() { web::SetWebEngineFactory(nullptr); }
+
+void GtkWebEngines::PrepareWebProcess(bool bSharedWebProcess) {
+    web::SetSharedWebProcess(bSharedWebProcess);
+    web::PrepareWebProcess();
+}
 
 }  // namespace qx::backend::gtk

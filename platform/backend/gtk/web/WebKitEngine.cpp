@@ -4,6 +4,7 @@
 #include "platform/backend/gtk/web/WebKitFindBar.h"
 #include "platform/backend/gtk/web/WebKitSession.h"
 #include "platform/base/Strings.h"
+#include "platform/base/Trace.h"
 #include "platform/webcontrol/WebAddress.h"
 #include "platform/webcontrol/WebErrorPage.h"
 
@@ -129,8 +130,7 @@ bool WebKitEngine::Raise(Event&& event) {
 
 WebKitWebView* WebKitEngine::NewView(WebKitWebView* relatedTo) {
     // A pop-up's view must be made related to its opener: same web process, same session.
-    GtkWidget* view = relatedTo ? webkit_web_view_new_with_related_view(relatedTo)
-                                : GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", SharedWebContext(), nullptr));
+    GtkWidget* view = relatedTo ? webkit_web_view_new_with_related_view(relatedTo) : GTK_WIDGET(NewPageView());
     // Pages may ask for windows at any time; whether one opens is the control's decision.
     WebKitSettings* settings = webkit_web_view_get_settings(WEBKIT_WEB_VIEW(view));
     webkit_settings_set_javascript_can_open_windows_automatically(settings, TRUE);
@@ -320,6 +320,7 @@ void WebKitEngine::OnLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer
         engine->Raise([&](WebEngineListener& l) { l.OnNavigateComplete(engine->m_strLocation); });
         break;
     case WEBKIT_LOAD_FINISHED: {
+        if (qx::TraceEnabled()) qx::TraceMark(("page loaded " + qx::WideToUtf8(engine->m_strLocation)).c_str());
         engine->m_bLoadStarted = false;
         const bool complete = engine->m_bLoadCommitted && !engine->m_bLoadFailed;
         const std::u16string url = engine->m_strLocation;

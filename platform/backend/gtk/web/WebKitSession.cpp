@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+
+#include "platform/base/Trace.h"
 
 namespace qx::web {
 namespace {
@@ -44,7 +47,54 @@ WebKitWebContext* MakeContext() {
     return context;
 }
 
+WebKitWebView* MakeView() {
+    return WEBKIT_WEB_VIEW(g_object_ref_sink(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", SharedWebContext(), nullptr)));
+}
+
+struct PageViews {
+    bool shared = false;
+    // Made ahead by PrepareWebProcess and owned here until handed out.
+    WebKitWebView* spare = nullptr;
+    // With shared web processes: the view every page view is related to. It never shows a
+    // page, so the process lives as long as the program.
+    WebKitWebView* anchor = nullptr;
+};
+
+PageViews& Views() {
+    static PageViews s_views;
+    return s_views;
+}
+
 }  // namespace
+
+void PrepareWebProcess() {
+    PageViews& views = Views();
+    if (views.spare || views.anchor) return;
+    qx::TraceMark("web context");
+    if (views.shared) {
+        views.anchor = MakeView();
+        views.spare = WEBKIT_WEB_VIEW(g_object_ref_sink(webkit_web_view_new_with_related_view(views.anchor)));
+    } else {
+        views.spare = MakeView();
+    }
+    qx::TraceMark("first page view");
+}
+
+WebKitWebView* NewPageView() {
+    PageViews& views = Views();
+    if (WebKitWebView* spare = std::exchange(views.spare, nullptr)) {
+        // The caller takes the reference this session held, as it would a fresh widget's.
+        g_object_force_floating(G_OBJECT(spare));
+        return spare;
+    }
+    if (views.shared) {
+        if (!views.anchor) views.anchor = MakeView();
+        return WEBKIT_WEB_VIEW(webkit_web_view_new_with_related_view(views.anchor));
+    }
+    return WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", SharedWebContext(), nullptr));
+}
+
+void SetSharedWebProcess(bool shared) { Views().shared = shared; }
 
 std::string WebsiteDataFolder() { return UnderFolder(g_get_user_data_dir()); }
 std::string WebsiteCacheFolder() { return UnderFolder(g_get_user_cache_dir()); }
