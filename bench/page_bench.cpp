@@ -374,7 +374,8 @@ std::string Ratio(std::optional<double> program, std::optional<double> floor) {
     return text;
 }
 
-// Google Benchmark CSV rows: name and real time with its unit.
+// Google Benchmark CSV rows: name, and the real and CPU times with their unit (on a machine
+// shared with other work the CPU time is the steadier figure).
 std::vector<std::pair<std::string, std::string>> ReadBenchmarks(const std::string& path) {
     std::vector<std::pair<std::string, std::string>> rows;
     std::ifstream in(path);
@@ -392,7 +393,8 @@ std::vector<std::pair<std::string, std::string>> ReadBenchmarks(const std::strin
         if (fields.size() < 5) continue;
         std::string name = fields[0];
         name.erase(std::remove(name.begin(), name.end(), '"'), name.end());
-        rows.emplace_back(name, fields[2].substr(0, fields[2].find('.') + 4) + " " + fields[4]);
+        const auto time = [&](const std::string& text) { return text.substr(0, text.find('.') + 4); };
+        rows.emplace_back(name, time(fields[2]) + " " + fields[4] + " (CPU " + time(fields[3]) + " " + fields[4] + ")");
     }
     return rows;
 }
@@ -477,7 +479,7 @@ std::string Machine() {
             break;
         }
     return model + ", " + std::to_string(sysconf(_SC_NPROCESSORS_ONLN)) + " cores, " +
-           std::to_string(sysconf(_SC_PHYS_PAGES) / 1024 * sysconf(_SC_PAGESIZE) / 1024 / 1024) + " MiB";
+           std::to_string(static_cast<long long>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE) / (1024 * 1024)) + " MiB";
 }
 
 std::string Today() {

@@ -24,11 +24,7 @@ finish() {
 trap finish EXIT
 
 if [ -z "${DISPLAY:-}" ]; then
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-  [ -s "$scratch/display" ] || { echo "bench: Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$(head -n1 "$scratch/display")"
+  qx_start_xvfb 1920x1080x24 "$scratch"
   echo "No display: benchmarking on a screen of its own, $DISPLAY (Xvfb)"
   export WEBKIT_DISABLE_COMPOSITING_MODE=1
 fi
