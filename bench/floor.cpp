@@ -88,7 +88,11 @@ int main(int argc, char* argv[]) {
     g_free(cache);
     g_context = webkit_web_context_new_with_website_data_manager(manager);
     g_object_unref(manager);
-    if (shared) g_anchor = WEBKIT_WEB_VIEW(g_object_ref_sink(webkit_web_view_new_with_context(g_context)));
+    if (shared) {
+        // Views related to one that never loaded anything can wait for a process never started.
+        g_anchor = WEBKIT_WEB_VIEW(g_object_ref_sink(webkit_web_view_new_with_context(g_context)));
+        webkit_web_view_load_uri(g_anchor, "about:blank");
+    }
 
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(window), "qx-floor");

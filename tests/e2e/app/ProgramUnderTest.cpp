@@ -20,7 +20,8 @@ ProgramUnderTest::~ProgramUnderTest() {
     }
 }
 
-bool ProgramUnderTest::Start(const std::string& program, const std::string& display, std::string& error) {
+bool ProgramUnderTest::Start(const std::string& program, const std::string& display, std::string& error,
+                             const std::vector<std::string>& args) {
     if (access(program.c_str(), X_OK) != 0) {
         error = program + " is not built";
         return false;
@@ -51,7 +52,10 @@ bool ProgramUnderTest::Start(const std::string& program, const std::string& disp
         // The exit status is the program's own, not the leak checker's of a sanitizer build.
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         if (chdir(m_home.c_str()) != 0) _exit(126);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     m_pid = pid;

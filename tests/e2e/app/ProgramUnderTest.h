@@ -3,6 +3,7 @@
 // without a window manager, with a scratch home for whatever it keeps.
 
 #include <string>
+#include <vector>
 #include <sys/types.h>
 
 namespace qx::e2e {
@@ -14,11 +15,14 @@ public:
     ProgramUnderTest(const ProgramUnderTest&) = delete;
     ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
 
-    // Starts the program on display; false (with the reason) when it cannot be started.
-    bool Start(const std::string& program, const std::string& display, std::string& error);
+    // Starts the program on display with args; false (with the reason) when it cannot be started.
+    bool Start(const std::string& program, const std::string& display, std::string& error,
+               const std::vector<std::string>& args = {});
     // Whether it still runs; once it ended, its exit status (-1 when a signal ended it).
     bool IsRunning();
     int ExitStatus() const { return m_status; }
+    // The process id while it runs.
+    pid_t Pid() const { return m_pid; }
     // Ends it if it still runs.
     void Stop();
 

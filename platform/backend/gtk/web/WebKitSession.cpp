@@ -51,6 +51,15 @@ WebKitWebView* MakeView() {
     return WEBKIT_WEB_VIEW(g_object_ref_sink(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", SharedWebContext(), nullptr)));
 }
 
+// The view the pages' views are related to when they share a web process. Views related to one
+// whose page never loaded anything wait for a process that is never started, so it loads an
+// empty page at once.
+WebKitWebView* MakeAnchor() {
+    WebKitWebView* anchor = MakeView();
+    webkit_web_view_load_uri(anchor, "about:blank");
+    return anchor;
+}
+
 struct PageViews {
     bool shared = false;
     // Made ahead by PrepareWebProcess and owned here until handed out.
@@ -72,7 +81,7 @@ void PrepareWebProcess() {
     if (views.spare || views.anchor) return;
     qx::TraceMark("web context");
     if (views.shared) {
-        views.anchor = MakeView();
+        views.anchor = MakeAnchor();
         views.spare = WEBKIT_WEB_VIEW(g_object_ref_sink(webkit_web_view_new_with_related_view(views.anchor)));
     } else {
         views.spare = MakeView();
@@ -88,7 +97,7 @@ WebKitWebView* NewPageView() {
         return spare;
     }
     if (views.shared) {
-        if (!views.anchor) views.anchor = MakeView();
+        if (!views.anchor) views.anchor = MakeAnchor();
         return WEBKIT_WEB_VIEW(webkit_web_view_new_with_related_view(views.anchor));
     }
     return WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", SharedWebContext(), nullptr));
