@@ -14,11 +14,11 @@ namespace qx::app {
 
 namespace {
 
-// No page is scripted: about:blank loads, any other address ends on the error page.
+// Engines that load the pages of a ScriptedWeb on the window system's timers.
 struct HeadlessWebEngines {
-    web::ScriptedWeb m_web;
+    explicit HeadlessWebEngines(web::ScriptedWeb& web) : m_engines(web, m_clock) {}
     WindowTimerWebClock m_clock;
-    web::ScriptedWebEngines m_engines{m_web, m_clock};
+    web::ScriptedWebEngines m_engines;
 };
 
 }  // namespace
@@ -32,7 +32,20 @@ int RunApplication(backend::Backend& backend, const WebEngineSetup& setupEngines
 }
 
 int RunHeadlessApplication(backend::HeadlessBackend& backend) {
-    return RunApplication(backend, [] { return std::make_shared<HeadlessWebEngines>(); });
+    // No page is scripted: about:blank loads, any other address ends on the error page.
+    web::ScriptedWeb web;
+    return RunHeadlessApplication(backend, web, nullptr);
+}
+
+int RunHeadlessApplication(backend::HeadlessBackend& backend, web::ScriptedWeb& web,
+                           web::ScriptedWebEngines** ppEngines) {
+    const int nExitCode = RunApplication(backend, [&] {
+        auto engines = std::make_shared<HeadlessWebEngines>(web);
+        if (ppEngines) *ppEngines = &engines->m_engines;
+        return engines;
+    });
+    if (ppEngines) *ppEngines = nullptr;
+    return nExitCode;
 }
 
 int RunHeadless(const std::string& screenshotPath) {

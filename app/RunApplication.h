@@ -10,6 +10,10 @@ namespace qx::backend {
 class Backend;
 class HeadlessBackend;
 }
+namespace qx::web {
+class ScriptedWeb;
+class ScriptedWebEngines;
+}
 
 namespace qx::app {
 
@@ -25,6 +29,10 @@ int RunApplication(backend::Backend& backend, const WebEngineSetup& setupEngines
 // RunApplication on a headless backend, with scripted engines behind the pages that load on the
 // backend's clock. No page is scripted: only about:blank loads, other addresses fail.
 int RunHeadlessApplication(backend::HeadlessBackend& backend);
+// The same with the pages of web; *ppEngines (when given) names the engines while the program
+// runs, so a test can play a page's part.
+int RunHeadlessApplication(backend::HeadlessBackend& backend, web::ScriptedWeb& web,
+                           web::ScriptedWebEngines** ppEngines);
 
 // Runs the browser on a headless screen of the default size. With a screenshot path, the screen
 // is written there as a PNG once start-up is done and the program is then closed; without one

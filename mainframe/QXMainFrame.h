@@ -55,6 +55,8 @@ public:
     // The current tab's browser control; null while there is no current tab.
     CQXExplorerControl* CurrentBrowser() const;
     CQXExplorerControlDlg* CurrentPage() const;
+    // The command code a settings-menu item stands for; 0 for none.
+    static UINT SettingsCommandCode(UINT nMenuId);
 
     int m_nSearchEngine = kEngineBaidu;  // 1 Google, 2 Baidu
     CBrush m_brBackground;
@@ -202,8 +204,6 @@ private:
     BOOL RunShortcut(const MSG& msg);
     // The prefix of the search engine in use.
     CString SearchPrefix() const;
-    // The command code a settings-menu item stands for; 0 for none.
-    static UINT SettingsCommandCode(UINT nMenuId);
     // Tracks a popup menu from the menu resource at (x, y) on the screen; the chosen id or 0.
     UINT TrackMenuResource(UINT nMenu, int x, int y);
     // The closed tabs' windows go once the messages about them are done.

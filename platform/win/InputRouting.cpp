@@ -124,14 +124,8 @@ public:
         pointer.buttons &= ~ButtonFlag(button);
         PostMouse(MouseTarget(screen), DownMessage(button) + kUpOffset, screen);
     }
-    void OnKeyDown(UINT virtualKey, char16_t character) override {
-        if (virtualKey < 256) State().keysDown.set(virtualKey);
-        PostKey(WM_KEYDOWN, virtualKey, 1, character);
-    }
-    void OnKeyUp(UINT virtualKey) override {
-        if (virtualKey < 256) State().keysDown.reset(virtualKey);
-        PostKey(WM_KEYUP, virtualKey, static_cast<LPARAM>(0xC0000001u), 0);
-    }
+    void OnKeyDown(UINT virtualKey, char16_t character) override { PostKey(WM_KEYDOWN, virtualKey, 1, character); }
+    void OnKeyUp(UINT virtualKey) override { PostKey(WM_KEYUP, virtualKey, static_cast<LPARAM>(0xC0000001u), 0); }
     void OnModifierKeys(bool control, bool shift, bool alt) override {
         std::bitset<256>& keys = State().keysDown;
         keys.set(VK_CONTROL, control);

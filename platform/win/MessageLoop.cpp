@@ -86,10 +86,21 @@ bool TryTake(MSG& out, const Filter& filter, bool remove) {
     return false;
 }
 
+// The keys down follow the messages as they are taken, so a handler asking whether Ctrl is down
+// hears how it was when its key was pressed.
+void NoteKeyState(const MSG& msg) {
+    if (msg.wParam >= 256) return;
+    if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) State().keysDown.set(msg.wParam);
+    if (msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP) State().keysDown.reset(msg.wParam);
+}
+
 bool TakeMessage(MSG& out, const Filter& filter, bool remove, bool wait) {
     for (;;) {
         if (TryTake(out, filter, remove)) {
-            if (remove) State().lastMessage = out;
+            if (remove) {
+                State().lastMessage = out;
+                NoteKeyState(out);
+            }
             return true;
         }
         if (!wait) return false;

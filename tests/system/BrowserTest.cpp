@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "app/RunApplication.h"
+#include "browser/QXExplorerControlDlg.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Strings.h"
 #include "platform/win/Composition.h"
@@ -34,6 +35,8 @@ void BrowserTest::SetUp() {
     ResetReaders();
     WriteConfig("[skin]\r\npath=skin\\Default\\\r\n");
     WriteSkin("skin/Default/");
+    // Every program starts numbering its tabs at 1.
+    g_nNextTabId = 1;
     UseWorkArea(kWorkArea);
 }
 
@@ -63,7 +66,14 @@ void BrowserTest::WriteSkin(const std::string& relativeFolder, const TestSkinOpt
     WriteTestSkin(m_folder + relativeFolder, options);
 }
 
-int BrowserTest::Run() { return app::RunHeadlessApplication(*m_backend); }
+int BrowserTest::Run() { return app::RunHeadlessApplication(*m_backend, m_web, &m_pEngines); }
+
+web::ScriptedWebEngine* BrowserTest::EngineOfTab(int nTabId) const {
+    CQXMainFrame* pFrame = MainFrame();
+    CQXTabPage* pTab = pFrame && pFrame->m_pTabCtrl ? pFrame->m_pTabCtrl->FindTab(nTabId) : nullptr;
+    if (!pTab || !pTab->m_pPage || !m_pEngines) return nullptr;
+    return m_pEngines->EngineOf(pTab->m_pPage->m_wndBrowser.GetSafeHwnd());
+}
 
 RunningBackgroundWnd* Owner() { return dynamic_cast<RunningBackgroundWnd*>(AfxGetMainWnd()); }
 

@@ -13,6 +13,7 @@
 #include "app/QXBrowserApp.h"
 #include "app/RunningBackgroundWnd.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/headless/web/ScriptedWebEngines.h"
 #include "system/TestSkin.h"
 
 namespace qx::systest {
@@ -59,13 +60,25 @@ protected:
     void WriteSkin(const std::string& relativeFolder, const TestSkinOptions& options = {}) const;
 
     void Then(std::function<void()> step) { m_backend->AddStep(std::move(step)); }
+    // Runs step once the engines had 30 ms of their clock, 10 ms at a time: a navigation asked
+    // for has reached the web (Web().Requests()), also behind a load that was ending.
+    void ThenSoon(std::function<void()> step) {
+        for (int i = 0; i < 3; ++i) Then([this] { Desktop().AdvanceClock(10); });
+        Then(std::move(step));
+    }
     // Runs the program to its end; its exit code.
     int Run();
 
     backend::HeadlessBackend& Desktop() { return *m_backend; }
+    // The pages the program's engines load; add them before Run.
+    web::ScriptedWeb& Web() { return m_web; }
+    // The engine of a tab's page while the program runs; null when there is none.
+    web::ScriptedWebEngine* EngineOfTab(int nTabId) const;
 
     std::unique_ptr<backend::HeadlessBackend> m_backend;
     CTestBrowserApp m_app;
+    web::ScriptedWeb m_web;
+    web::ScriptedWebEngines* m_pEngines = nullptr;
     std::string m_folder;
 };
 

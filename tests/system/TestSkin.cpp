@@ -53,6 +53,12 @@ ADDRESS_PAGE_INPUT=none.png,120,44,120-310,16,L
 SEARCH_PAGE_INPUT=none.png,240,44,240-70,16,RR
 TITLE_BAR_TEXT=none.png,36,8,36-130,18,T
 STATE_BAR_TEXT=none.png,10,18,10-10,16,B
+; the tab bar (0, 70, W, 100); tabs at y 72
+TAB_BG=tab_bar.png,0,70,0-0,30,L
+TAB_PAGE_BG=tab.png,3,72,160,26,L
+TAB_PAGE_CLOSE=tab_close.png,20,7,12,12,R
+TAB_PAGE_ADD=tab_add.png,0,73,24,24,L
+TAB_PAGE_ICO=tab_icon.png,6,5,16,16,L
 
 [LAYOUT]
 ; (8, 0, W - 8, 30), tiles of 10 x 30
@@ -82,6 +88,19 @@ BODER_RIGHT_TOP_CORNER=corner.png,8,0,8,8,R
 
 }  // namespace
 
+void WriteFrameStrip(const std::string& path, int frameWidth, int height, const std::uint32_t (&colors)[4]) {
+    gfx::Surface image(4 * frameWidth, height);
+    cairo_t* cr = cairo_create(image.cairo());
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    for (int frame = 0; frame < 4; ++frame) {
+        SetColor(cr, colors[frame]);
+        cairo_rectangle(cr, frame * frameWidth, 0, frameWidth, height);
+        cairo_fill(cr);
+    }
+    cairo_destroy(cr);
+    image.WritePng(path);
+}
+
 void WriteFlatImage(const std::string& path, int width, int height, std::uint32_t color) {
     WriteImage(path, width, height, color);
 }
@@ -109,6 +128,11 @@ void WriteTestSkin(const std::string& folder, const TestSkinOptions& options) {
     WriteFlatImage(folder + "max.png", 144, 26, 0xFF808080);
     WriteFlatImage(folder + "restore.png", 120, 26, 0xFF808080);
     std::ofstream(folder + "broken.png") << "not an image";
+    WriteFrameStrip(folder + "tab.png", 40, tabskin::kTabHeight, skin::kTabFrames);
+    WriteFrameStrip(folder + "tab_close.png", tabskin::kCloseSize, tabskin::kCloseSize, skin::kCloseFrames);
+    WriteFlatImage(folder + "tab_icon.png", tabskin::kIconSize, tabskin::kIconSize, skin::kTabIcon);
+    const std::uint32_t add[4] = {skin::kTabAdd, skin::kTabAdd, skin::kTabAdd, skin::kTabAdd};
+    WriteFrameStrip(folder + "tab_add.png", tabskin::kAddWidth, 24, add);
 }
 
 }  // namespace qx::systest

@@ -27,6 +27,15 @@ TEST_P(WholeBackgroundKeyTest, EveryBackgroundPixelOfTheMainWindowShowsTheSkin) 
                               static_cast<CWnd*>(&frame.m_editTitle), static_cast<CWnd*>(&frame.m_editStatus)}) {
             own.push_back(ControlRect(control->GetSafeHwnd()));
         }
+        // The tab strip's buttons and the page show themselves too.
+        const CQXTabCtrl& strip = *frame.m_pTabCtrl;
+        own.push_back(ControlRect(strip.m_pAddButton->GetSafeHwnd()));
+        for (const auto& [id, tab] : strip.m_mapTabs) {
+            for (CWnd* window : {static_cast<CWnd*>(tab->m_pTitleButton.get()), static_cast<CWnd*>(tab->m_pCloseButton.get()),
+                                 static_cast<CWnd*>(tab->m_pPage.get())}) {
+                if (::IsWindowVisible(window->GetSafeHwnd())) own.push_back(ControlRect(window->GetSafeHwnd()));
+            }
+        }
         auto isOwn = [&own](int x, int y) {
             for (const RECT& rc : own) {
                 if (x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom) return true;
