@@ -9,9 +9,11 @@
 //
 // The page's load handler asks for /done; the time /done arrives is the page's "loaded".
 
+#include "bench/Median.h"
+#include "bench/ProcessTree.h"
+#include "bench/StartupChart.h"
 #include "tests/e2e/support/PageServer.h"
 
-#include <cairo.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -36,6 +38,8 @@
 #include <vector>
 
 namespace {
+
+using namespace qx::bench;
 
 constexpr const char* kPage = R"(<!doctype html>
 <html><head><meta charset="utf-8"><title>bench page</title></head>
@@ -157,72 +161,6 @@ private:
     std::mutex m_mutex;
     std::vector<std::pair<double, std::string>> m_marks;
 };
-
-// Every process under root, root included.
-std::vector<pid_t> ProcessTree(pid_t root) {
-    std::map<pid_t, pid_t> parents;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename();
-        if (name.empty() || !std::all_of(name.begin(), name.end(), ::isdigit)) continue;
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        std::getline(stat, line);
-        const std::size_t end = line.rfind(')');
-        if (end == std::string::npos) continue;
-        std::istringstream fields(line.substr(end + 2));
-        char state;
-        pid_t parent = 0;
-        fields >> state >> parent;
-        parents[std::stoi(name)] = parent;
-    }
-    std::vector<pid_t> tree{root};
-    for (std::size_t i = 0; i < tree.size(); ++i)
-        for (const auto& [pid, parent] : parents)
-            if (parent == tree[i]) tree.push_back(pid);
-    return tree;
-}
-
-// CPU time (user + system) of the tree, in ms.
-double TreeCpuMs(pid_t root) {
-    const double tick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-    double total = 0;
-    for (pid_t pid : ProcessTree(root)) {
-        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-        std::string line;
-        std::getline(stat, line);
-        const std::size_t end = line.rfind(')');
-        if (end == std::string::npos) continue;
-        std::istringstream fields(line.substr(end + 2));
-        std::string field;
-        double utime = 0, stime = 0;
-        for (int i = 3; i <= 15 && fields >> field; ++i) {
-            if (i == 14) utime = std::atof(field.c_str());
-            if (i == 15) stime = std::atof(field.c_str());
-        }
-        total += (utime + stime) * tick;
-    }
-    return total;
-}
-
-// Proportional set size of the tree, in MiB.
-double TreePssMiB(pid_t root) {
-    double kib = 0;
-    for (pid_t pid : ProcessTree(root)) {
-        std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
-        std::string key;
-        double value = 0;
-        std::string unit;
-        while (rollup >> key) {
-            if (key == "Pss:") {
-                rollup >> value >> unit;
-                kib += value;
-                break;
-            }
-            rollup.ignore(1 << 20, '\n');
-        }
-    }
-    return kib / 1024.0;
-}
 
 struct Options {
     std::string program, floor, markdown, chart;
@@ -346,12 +284,6 @@ private:
     std::string m_newTabAddress;
 };
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 std::optional<double> MedianOf(const std::vector<Sample>& samples, std::optional<double> Sample::*field) {
     std::vector<double> values;
     for (const Sample& s : samples)
@@ -397,71 +329,6 @@ std::vector<std::pair<std::string, std::string>> ReadBenchmarks(const std::strin
         rows.emplace_back(name, time(fields[2]) + " " + fields[4] + " (CPU " + time(fields[3]) + " " + fields[4] + ")");
     }
     return rows;
-}
-
-void DrawChart(const std::string& path, const std::vector<Sample>& program, const std::vector<Sample>& floor) {
-    constexpr int kWidth = 720, kHeight = 360, kLeft = 70, kBottom = 300, kTop = 40;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    double top = 1;
-    for (const auto* samples : {&program, &floor})
-        for (const Sample& s : *samples)
-            if (s.startMs) top = std::max(top, *s.startMs);
-    top *= 1.15;
-    const auto y = [&](double ms) { return kBottom - (kBottom - kTop) * ms / top; };
-    cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
-    cairo_set_line_width(cr, 1);
-    cairo_move_to(cr, kLeft, kTop);
-    cairo_line_to(cr, kLeft, kBottom);
-    cairo_line_to(cr, kWidth - 20, kBottom);
-    cairo_stroke(cr);
-    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 12);
-    for (int step = 0; step <= 4; ++step) {
-        const double ms = top * step / 4;
-        char label[32];
-        std::snprintf(label, sizeof label, "%.0f ms", ms);
-        cairo_move_to(cr, 8, y(ms) + 4);
-        cairo_show_text(cr, label);
-    }
-    cairo_set_font_size(cr, 14);
-    cairo_move_to(cr, kLeft, 24);
-    cairo_show_text(cr, "Exec to first page loaded, every run (bars) and median (line)");
-    struct Series {
-        const std::vector<Sample>* samples;
-        double r, g, b;
-        const char* name;
-    };
-    const Series series[] = {{&program, 0.16, 0.42, 0.80, "qxbrowser"}, {&floor, 0.55, 0.55, 0.55, "floor"}};
-    const std::size_t runs = std::max(program.size(), floor.size());
-    const double slot = (kWidth - 20 - kLeft) / static_cast<double>(std::max<std::size_t>(runs, 1));
-    for (int i = 0; i < 2; ++i) {
-        const Series& s = series[i];
-        cairo_set_source_rgb(cr, s.r, s.g, s.b);
-        for (std::size_t run = 0; run < s.samples->size(); ++run) {
-            const auto& ms = (*s.samples)[run].startMs;
-            if (!ms) continue;
-            const double x = kLeft + slot * run + slot * (0.15 + 0.35 * i);
-            cairo_rectangle(cr, x, y(*ms), slot * 0.3, kBottom - y(*ms));
-            cairo_fill(cr);
-        }
-        if (const auto median = MedianOf(*s.samples, &Sample::startMs)) {
-            cairo_set_line_width(cr, 2);
-            cairo_move_to(cr, kLeft, y(*median));
-            cairo_line_to(cr, kWidth - 20, y(*median));
-            cairo_stroke(cr);
-        }
-        cairo_rectangle(cr, kLeft + 200 * i, kBottom + 30, 14, 14);
-        cairo_fill(cr);
-        cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-        cairo_move_to(cr, kLeft + 200 * i + 20, kBottom + 42);
-        cairo_show_text(cr, s.name);
-    }
-    cairo_destroy(cr);
-    cairo_surface_write_to_png(surface, path.c_str());
-    cairo_surface_destroy(surface);
 }
 
 std::string WebKitVersion() {
@@ -574,6 +441,14 @@ int main(int argc, char* argv[]) {
             << "- Machine: " << Machine() << "\n- WebKitGTK: " << WebKitVersion() << "\n- Date: " << Today()
             << "\n\n" << table << "\n![Exec to first page loaded](performance-startup.png)\n";
     }
-    if (!options.chart.empty()) DrawChart(options.chart, program, floor);
+    if (!options.chart.empty()) {
+        const auto startTimes = [](const std::vector<Sample>& samples) {
+            std::vector<double> times;
+            for (const Sample& sample : samples)
+                if (sample.startMs) times.push_back(*sample.startMs);
+            return times;
+        };
+        DrawStartupChart(options.chart, startTimes(program), startTimes(floor));
+    }
     return 0;
 }
