@@ -57,6 +57,16 @@ double TreeCpuMs(pid_t root) {
     return total;
 }
 
+double TreeRunMs(pid_t root) {
+    double total = 0;
+    for (pid_t pid : ProcessTree(root)) {
+        std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+        double nanoseconds = 0;
+        if (schedstat >> nanoseconds) total += nanoseconds / 1e6;
+    }
+    return total;
+}
+
 double TreePssMiB(pid_t root) {
     double kib = 0;
     for (pid_t pid : ProcessTree(root)) {

@@ -171,7 +171,8 @@ struct Options {
 
 // What one run of one program measured; missing figures stay empty.
 struct Sample {
-    std::optional<double> startMs, newTabMs, openNewTabMs, idle1Ms, idle10Ms, pss1, pss10, pss10Shared;
+    std::optional<double> startMs, newTabMs, openNewTabMs, idle1Ms, idle10Ms, idle1RunMs, idle10RunMs, pss1, pss10,
+        pss10Shared;
 };
 
 enum class Kind { Program, Floor };
@@ -209,12 +210,15 @@ private:
     int DoneCount() const { return m_server.Hits("/done"); }
 
     // The idle figures: CPU over 10 s after the pages settled, then the memory.
-    void MeasureIdle(Launch& launch, std::optional<double>& cpu, std::optional<double>& pss) {
+    void MeasureIdle(Launch& launch, std::optional<double>& cpu, std::optional<double>& run,
+                     std::optional<double>& pss) {
         SleepMs(2000);
         if (m_options.idle) {
-            const double before = TreeCpuMs(launch.Pid());
+            const double cpuBefore = TreeCpuMs(launch.Pid());
+            const double runBefore = TreeRunMs(launch.Pid());
             SleepMs(10000);
-            cpu = TreeCpuMs(launch.Pid()) - before;
+            cpu = TreeCpuMs(launch.Pid()) - cpuBefore;
+            run = TreeRunMs(launch.Pid()) - runBefore;
         }
         pss = TreePssMiB(launch.Pid());
     }
@@ -227,7 +231,7 @@ private:
             return;
         }
         sample.startMs = BootMs() - launch.Started();
-        MeasureIdle(launch, sample.idle1Ms, sample.pss1);
+        MeasureIdle(launch, sample.idle1Ms, sample.idle1RunMs, sample.pss1);
 
         // A new tab: the browser's add button, the floor's Ctrl+T.
         const double clicked = BootMs();
@@ -262,12 +266,12 @@ private:
         if (DoneCount() < done + 10)
             std::fprintf(stderr, "qx_bench_pages: %d of 10 tabs loaded\n", DoneCount() - done);
         if (shared) {
-            std::optional<double> unused;
+            std::optional<double> unusedCpu, unusedRun;
             const bool idle = std::exchange(m_options.idle, false);
-            MeasureIdle(launch, unused, sample.pss10Shared);
+            MeasureIdle(launch, unusedCpu, unusedRun, sample.pss10Shared);
             m_options.idle = idle;
         } else {
-            MeasureIdle(launch, sample.idle10Ms, sample.pss10);
+            MeasureIdle(launch, sample.idle10Ms, sample.idle10RunMs, sample.pss10);
         }
     }
 
@@ -369,8 +373,10 @@ std::string Table(const Options& options, const std::vector<Sample>& program, co
         {"Exec to first page loaded", &Sample::startMs, "ms", true},
         {"New tab to loaded", &Sample::newTabMs, "ms", true},
         {"Synchronous part of OpenNewTab", &Sample::openNewTabMs, "ms", false},
-        {"Idle CPU per 10 s, 1 tab", &Sample::idle1Ms, "ms", true},
-        {"Idle CPU per 10 s, 10 tabs", &Sample::idle10Ms, "ms", true},
+        {"Idle CPU per 10 s, 1 tab (utime + stime)", &Sample::idle1Ms, "ms", true},
+        {"Idle CPU per 10 s, 10 tabs (utime + stime)", &Sample::idle10Ms, "ms", true},
+        {"Idle CPU per 10 s, 1 tab (time on CPU)", &Sample::idle1RunMs, "ms", true},
+        {"Idle CPU per 10 s, 10 tabs (time on CPU)", &Sample::idle10RunMs, "ms", true},
         {"PSS of the process tree, 1 tab", &Sample::pss1, "MiB", true},
         {"PSS of the process tree, 10 tabs", &Sample::pss10, "MiB", true},
         {"PSS, 10 tabs sharing one web process", &Sample::pss10Shared, "MiB", true},
@@ -437,7 +443,9 @@ int main(int argc, char* argv[]) {
             << "Measured by `bash bench/run.sh`: the browser against the floor, a bare GtkWindow holding a\n"
             << "GtkNotebook of WebKitWebViews (`bench/floor.cpp`), run alternately " << options.runs
             << " times each after a warm-up,\nwith fresh profile folders per run and the page served from 127.0.0.1. "
-            << "Figures are medians.\n\n"
+            << "Figures are medians.\nIdle CPU is given twice: the kernel's tick-based user + system "
+            << "times charge a whole 10 ms tick to a process\nthat runs when a tick comes (as one woken by "
+            << "a 10 ms timer nearly always does); the time on CPU (schedstat) is exact.\n\n"
             << "- Machine: " << Machine() << "\n- WebKitGTK: " << WebKitVersion() << "\n- Date: " << Today()
             << "\n\n" << table << "\n![Exec to first page loaded](performance-startup.png)\n";
     }
