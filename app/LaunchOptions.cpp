@@ -39,6 +39,8 @@ LaunchOptions ParseLaunchOptions(std::span<const char* const> args, const char* 
             options.help = true;
         } else if (text == "--version") {
             options.version = true;
+        } else if (text == "--shared-web-process") {
+            options.sharedWebProcess = true;
         } else if (text.starts_with(kScreenshot) && text.size() > kScreenshot.size()) {
             options.screenshotPath = text.substr(kScreenshot.size());
         } else if (text.starts_with(kSkin)) {
@@ -64,6 +66,7 @@ std::string UsageText() {
            "  --skin=NAME        use the skin in skin/NAME/ for this run; config.ini is left as it is\n"
            "  --headless         run on a screen in memory instead of the desktop (also QX_BACKEND=headless)\n"
            "  --screenshot=FILE  with --headless: write the screen to FILE (PNG) once started, then end\n"
+           "  --shared-web-process  let all tabs share one web process (less memory, one crash takes all tabs)\n"
            "  --version          print the version of the browser and of WebKitGTK, then end\n"
            "  -h, --help         print this help, then end\n"
            "\n"

@@ -15,6 +15,7 @@ struct LaunchOptions {
     std::string screenshotPath;  // --screenshot=FILE (headless only)
     std::string skinName;        // --skin=NAME: skin\NAME\ for this run, config.ini untouched
     std::vector<std::string> addresses;  // addresses or file paths to open, one tab each
+    bool sharedWebProcess = false;       // --shared-web-process: all pages in one web process
     std::string error;           // not empty: the command line was not understood
 };
 

@@ -1,11 +1,8 @@
 #include "app/QXBrowserBackgroundDlg.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "platform/base/Strings.h"
+#include "platform/base/Trace.h"
 #include "res/ResourceIds.h"
-#include "skin/AreaRect.h"
 #include "skin/SkinFile.h"
 
 namespace {
@@ -120,6 +117,7 @@ BOOL CQXBrowserBackgroundDlg::OnInitDialog() {
     MoveWindow(&m_rcWindow, TRUE);
 
     if (m_pMainFrame) m_pMainFrame->SetFocus();
+    qx::TraceMark("windows made");
     return TRUE;
 }
 
@@ -133,11 +131,7 @@ void CQXBrowserBackgroundDlg::RedrawLayered(const RECT& rc) {
     HGDIOBJ hOldBitmap = hBitmap ? ::SelectObject(hdcMemory, hBitmap) : nullptr;
 
     if (hOldBitmap) {
-        Gdiplus::GpGraphics* pGraphics = nullptr;
-        Gdiplus::GdipCreateFromHDC(hdcMemory, &pGraphics);
-        RECT rcArea{};
-        for (const auto& pElement : m_elements) TileArea(*pElement, rc, pGraphics, rcArea);
-        Gdiplus::GdipDeleteGraphics(pGraphics);
+        m_composer.Compose(m_elements, SIZE{nWidth, nHeight}, hdcMemory);
 
         BITMAP bitmap;
         ::GetObjectW(hBitmap, sizeof(bitmap), &bitmap);
@@ -163,50 +157,6 @@ void CQXBrowserBackgroundDlg::RedrawLayered(const RECT& rc) {
     ::ReleaseDC(m_hWnd, hdcWindow);
     ::DeleteDC(hdcMemory);
     ::ReleaseDC(nullptr, hdcScreen);
-}
-
-void CQXBrowserBackgroundDlg::TileArea(const CQXAreaLocationModel& area, const RECT& rcParent,
-                                       Gdiplus::GpGraphics* pGraphics, RECT& rcArea) {
-    ComputeAreaRect(rcParent, area, rcArea);
-    Gdiplus::GpImage* pImage = m_images.GetImage(area.m_strImage);
-    UINT nImageWidth = 0;
-    UINT nImageHeight = 0;
-    Gdiplus::GdipGetImageWidth(pImage, &nImageWidth);
-    Gdiplus::GdipGetImageHeight(pImage, &nImageHeight);
-    // An image without pixels has no size to step by: the element shows nothing.
-    if (!pImage || nImageWidth == 0 || nImageHeight == 0) return;
-
-    // Tiles wholly outside the image being composed show nothing, so the walk starts at the first
-    // tile that reaches into it; the tiles drawn are the same as from the rectangle's corner.
-    // Wide integers keep rectangles near the limits of 32 bits from overflowing.
-    const std::int64_t nStepX = nImageWidth;
-    const std::int64_t nStepY = nImageHeight;
-    const std::int64_t nVisibleRight = std::int64_t{rcParent.right} - rcParent.left;
-    const std::int64_t nVisibleBottom = std::int64_t{rcParent.bottom} - rcParent.top;
-    const std::int64_t nEndX = std::min<std::int64_t>(rcArea.right, nVisibleRight);
-    const std::int64_t nEndY = std::min<std::int64_t>(rcArea.bottom, nVisibleBottom);
-    auto firstTile = [](std::int64_t nStart, std::int64_t nStep) {
-        return nStart >= 0 ? nStart : nStart + (-nStart / nStep) * nStep;
-    };
-
-    for (std::int64_t y = firstTile(rcArea.top, nStepY); y < nEndY; y += nStepY) {
-        const std::int64_t nTileHeight = std::min<std::int64_t>(nStepY, rcArea.bottom - y);
-        for (std::int64_t x = firstTile(rcArea.left, nStepX); x < nEndX; x += nStepX) {
-            const std::int64_t nTileWidth = std::min<std::int64_t>(nStepX, rcArea.right - x);
-            const auto nX = static_cast<Gdiplus::INT>(x);
-            const auto nY = static_cast<Gdiplus::INT>(y);
-            if (nTileWidth < nStepX || nTileHeight < nStepY) {
-                // Cut by the rectangle's right or bottom edge: the image's top-left part.
-                const auto nW = static_cast<Gdiplus::INT>(nTileWidth);
-                const auto nH = static_cast<Gdiplus::INT>(nTileHeight);
-                Gdiplus::GdipDrawImageRectRectI(pGraphics, pImage, nX, nY, nW, nH, 0, 0, nW, nH, Gdiplus::UnitPixel,
-                                                nullptr, nullptr, nullptr);
-            } else {
-                Gdiplus::GdipDrawImageRectI(pGraphics, pImage, nX, nY, static_cast<Gdiplus::INT>(nStepX),
-                                            static_cast<Gdiplus::INT>(nStepY));
-            }
-        }
-    }
 }
 
 void CQXBrowserBackgroundDlg::KeepForPainting(HBITMAP hBitmap, const RECT& rc) {

@@ -8,11 +8,10 @@
 #include <array>
 #include <memory>
 
-#include "app/SkinImageCache.h"
 #include "mainframe/QXMainFrame.h"
 #include "platform/framework/Framework.h"
-#include "platform/gfx/GdiPlus.h"
 #include "skin/QXAreaLocationModel.h"
+#include "skin/SkinComposer.h"
 
 class CQXBrowserBackgroundDlg : public CDialogEx {
 public:
@@ -33,11 +32,6 @@ public:
     // Composes the skin for the size of rc and gives it to the window at rc's top-left corner;
     // the window takes that position and size.
     void RedrawLayered(const RECT& rc);
-    // Draws one element, tiled at natural size over its rectangle within rcParent. rcArea is the
-    // rectangle the elements of one redraw share: an element whose anchor has no rule is drawn
-    // over the rectangle of the element before it.
-    void TileArea(const CQXAreaLocationModel& area, const RECT& rcParent, Gdiplus::GpGraphics* pGraphics,
-                  RECT& rcArea);
 
     HICON m_hIcon = nullptr;
     std::unique_ptr<CQXMainFrame> m_pMainFrame;
@@ -72,7 +66,7 @@ private:
     // Without UpdateLayeredWindow the composed skin is kept and painted as an ordinary window.
     void KeepForPainting(HBITMAP hBitmap, const RECT& rc);
 
-    CSkinImageCache m_images;
+    CSkinComposer m_composer;
     CGdiObject m_bmpFallback;
     POINT m_ptFallback{};  // screen point of the kept image's top-left corner
 };

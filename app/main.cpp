@@ -15,6 +15,7 @@
 #include "mainframe/StartAddresses.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Strings.h"
+#include "platform/base/Trace.h"
 #include "platform/backend/gtk/CreateGtkBackend.h"
 #include "platform/backend/gtk/GtkWebEngines.h"
 
@@ -38,6 +39,7 @@ int RunHeadlessProgram(char** argv) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    qx::TraceMark("main");
     const char* backendVariable = std::getenv("QX_BACKEND");
     auto options = qx::app::ParseLaunchOptions(Arguments(argc, argv), backendVariable);
     // Answered before any display is opened, so they work anywhere.
@@ -58,6 +60,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "qxbrowser: cannot open the display; --headless runs on a screen in memory\n");
         return 1;
     }
+    qx::TraceMark("display open");
+    qx::backend::gtk::GtkWebEngines::PrepareWebProcess(options.sharedWebProcess);
     std::vector<CString> addresses;
     for (const std::string& address : options.addresses) addresses.push_back(qx::Utf8ToWide(address));
     SetStartAddresses(std::move(addresses));

@@ -1,17 +1,20 @@
 // The skinned background window's redraw: a 1632 x 884 image composed from 21 tiled PNG
-// elements, as the layered window does on every size change (load each image, tile it at
-// natural size with the edge tiles cut, release it), and its parts on their own.
+// elements by the skin composer, as the layered window does on every size change, with the
+// default skin's images and with 1 x 1 ones; and its parts on their own, the tiling drawn one
+// tile at a time for comparison.
 
 #include "platform/base/Strings.h"
 #include "platform/gfx/DeviceContext.h"
 #include "platform/gfx/Gdi.h"
 #include "platform/gfx/GdiPlus.h"
+#include "skin/SkinComposer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,27 +60,50 @@ const std::vector<Element>& Elements() {
     return s_elements;
 }
 
-// The skin folder, made once: each image a vertical gradient, corners with soft alpha.
-const std::string& SkinFolder() {
-    static const std::string s_folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qx-bench-skin-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        for (const Element& e : Elements()) {
-            qx::gfx::Surface image(e.imageWidth, e.imageHeight);
-            cairo_t* cr = cairo_create(image.cairo());
-            cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, e.imageWidth, e.imageHeight);
-            cairo_pattern_add_color_stop_rgba(gradient, 0, 0.85, 0.90, 0.96, 1);
-            cairo_pattern_add_color_stop_rgba(gradient, 1, 0.70, 0.80, 0.92, e.imageWidth == e.imageHeight ? 0.4 : 1);
-            cairo_set_source(cr, gradient);
-            cairo_paint(cr);
-            cairo_pattern_destroy(gradient);
-            cairo_destroy(cr);
-            image.WritePng(pattern + "/" + e.file);
-        }
-        std::atexit([] { std::filesystem::remove_all(SkinFolder()); });
-        return pattern;
-    }();
-    return s_folder;
+// A skin folder: each image a vertical gradient, corners with soft alpha. The tiny variant has
+// every image 1 x 1, the worst case for tiling.
+std::string MakeSkinFolder(bool tiny) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qx-bench-skin-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    for (const Element& e : Elements()) {
+        qx::gfx::Surface image(tiny ? 1 : e.imageWidth, tiny ? 1 : e.imageHeight);
+        cairo_t* cr = cairo_create(image.cairo());
+        cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, e.imageWidth, e.imageHeight);
+        cairo_pattern_add_color_stop_rgba(gradient, 0, 0.85, 0.90, 0.96, 1);
+        cairo_pattern_add_color_stop_rgba(gradient, 1, 0.70, 0.80, 0.92, e.imageWidth == e.imageHeight ? 0.4 : 1);
+        cairo_set_source(cr, gradient);
+        cairo_paint(cr);
+        cairo_pattern_destroy(gradient);
+        cairo_destroy(cr);
+        image.WritePng(pattern + "/" + e.file);
+    }
+    return pattern;
+}
+
+// The two skin folders, made once.
+const std::string& SkinFolder(bool tiny = false) {
+    static const std::string s_folders[2] = {MakeSkinFolder(false), MakeSkinFolder(true)};
+    static const bool s_removed = std::atexit([] {
+        std::filesystem::remove_all(s_folders[0]);
+        std::filesystem::remove_all(s_folders[1]);
+    }) == 0;
+    (void)s_removed;
+    return s_folders[tiny ? 1 : 0];
+}
+
+// The skin records of the elements, as the background window reads them from skin.ini: each
+// at its place in the 1632 x 884 image, anchored at the top left.
+std::vector<std::unique_ptr<CQXAreaLocationModel>> Records(bool tiny) {
+    std::vector<std::unique_ptr<CQXAreaLocationModel>> records;
+    for (const Element& e : Elements()) {
+        auto record = std::make_unique<CQXAreaLocationModel>();
+        const std::string value = SkinFolder(tiny) + "/" + e.file + "," + std::to_string(e.rect.left) + "," +
+                                  std::to_string(e.rect.top) + "," + std::to_string(e.rect.right - e.rect.left) + "," +
+                                  std::to_string(e.rect.bottom - e.rect.top) + ",T";
+        record->ParseValue(qx::Utf8ToWide(value));
+        records.push_back(std::move(record));
+    }
+    return records;
 }
 
 void Tile(GpGraphics* graphics, GpBitmap* image, const RECT& rect) {
@@ -99,47 +125,44 @@ void Tile(GpGraphics* graphics, GpBitmap* image, const RECT& rect) {
 
 std::u16string PathOf(const Element& e) { return qx::Utf8ToWide(SkinFolder() + "/" + e.file); }
 
-int TileCount() {
+// The tiles a draw per tile would take.
+int TileCount(bool tiny = false) {
     int count = 0;
     for (const Element& e : Elements()) {
         const int w = e.rect.right - e.rect.left, h = e.rect.bottom - e.rect.top;
-        count += ((w + e.imageWidth - 1) / e.imageWidth) * ((h + e.imageHeight - 1) / e.imageHeight);
+        const int iw = tiny ? 1 : e.imageWidth, ih = tiny ? 1 : e.imageHeight;
+        count += ((w + iw - 1) / iw) * ((h + ih - 1) / ih);
     }
     return count;
 }
 
-// The whole redraw: contexts, a fresh compatible bitmap, every image loaded, tiled and released.
+// The whole redraw as the background window does it on a size change: contexts, a fresh
+// compatible bitmap, the skin composed (images kept decoded between redraws, each checked on
+// disk). Argument 1: every image 1 x 1, which must cost about the same.
 void BM_LayeredRedraw(benchmark::State& state) {
-    std::vector<std::u16string> paths;
-    for (const Element& e : Elements()) paths.push_back(PathOf(e));
+    const bool tiny = state.range(0) == 1;
+    const auto records = Records(tiny);
+    CSkinComposer composer;
     HDC screen = qx::gfx::CreateSurfaceDC(std::make_shared<qx::gfx::Surface>(1, 1));
     for (auto _ : state) {
         HDC memory = CreateCompatibleDC(screen);
         HBITMAP bitmap = CreateCompatibleBitmap(screen, kWidth, kHeight);
         HGDIOBJ original = SelectObject(memory, bitmap);
-        GpGraphics* graphics = nullptr;
-        GdipCreateFromHDC(memory, &graphics);
-        for (std::size_t i = 0; i < paths.size(); ++i) {
-            GpBitmap* image = nullptr;
-            GdipCreateBitmapFromFile(paths[i].c_str(), &image);
-            Tile(graphics, image, Elements()[i].rect);
-            GdipDisposeImage(image);
-        }
-        BITMAP bm;
-        GetObjectW(bitmap, sizeof bm, &bm);
+        composer.Compose(records, SIZE{kWidth, kHeight}, memory);
         benchmark::DoNotOptimize(qx::gfx::SurfaceOfDC(memory)->Pixel(kWidth / 2, kHeight / 2));
-        GdipDeleteGraphics(graphics);
         SelectObject(memory, original);
         DeleteObject(bitmap);
         DeleteDC(memory);
     }
     DeleteDC(screen);
-    state.counters["tiles"] = TileCount();
+    state.SetLabel(tiny ? "1x1 images" : "default skin");
+    state.counters["tiles"] = TileCount(tiny);
     state.counters["redraws/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_LayeredRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayeredRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Only the tiling, with the images already loaded: the cost of the draws themselves.
+// Only the tiling, one draw per tile, with the images already loaded: what the composer's one
+// repeating draw per element replaces.
 void BM_TileOnly(benchmark::State& state) {
     std::vector<GpBitmap*> images;
     for (const Element& e : Elements()) {

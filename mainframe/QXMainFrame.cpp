@@ -3,6 +3,7 @@
 #include "browser/QXExplorerControlDlg.h"
 #include "mainframe/MainFrameButtons.h"
 #include "mainframe/StartAddresses.h"
+#include "platform/base/Trace.h"
 #include "res/ResourceIds.h"
 #include "settings/StartPreferences.h"
 #include "skin/SkinFile.h"
@@ -229,6 +230,7 @@ void CQXMainFrame::ApplyTitle(const CString& strBaseTitle, const CString& strPag
 }
 
 void CQXMainFrame::OpenNewTab() {
+    qx::TraceMark("OpenNewTab begin");
     auto pTab = std::make_unique<CQXTabPage>();
     pTab->CreateButtons(this, *m_pTabCtrl);
 
@@ -246,6 +248,7 @@ void CQXMainFrame::OpenNewTab() {
     m_pTabCtrl->AddTab(std::move(pTab));
     if (m_pTabCtrl->m_pCurrentTab) pNewPage->m_nTabId = m_pTabCtrl->m_pCurrentTab->m_nId;
     m_bPainted = false;
+    qx::TraceMark("OpenNewTab end");
 }
 
 CQXExplorerControlDlg* CQXMainFrame::CurrentPage() const {

@@ -21,12 +21,7 @@ finish() {
 }
 trap finish EXIT
 
-# Xvfb says which display it took once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-[ -s "$scratch/display" ] || { echo "qxbrowser: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$scratch/display")"
+qx_start_xvfb 1280x1024x24 "$scratch"
 echo "No display: running qxbrowser on its own screen $DISPLAY (Xvfb)"
 
 NO_AT_BRIDGE=1 WEBKIT_DISABLE_COMPOSITING_MODE=1 "$program" "$@" &

@@ -41,3 +41,15 @@ qx_build() {
   cmake -S "$QX_ROOT" -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
   cmake --build "$dir" -j "$(nproc)"
 }
+
+# qx_start_xvfb SIZE FOLDER: starts Xvfb on a display it picks (screen SIZE, e.g. 1280x1024x24),
+# waits until it accepts clients, exports DISPLAY and sets xvfb_pid. FOLDER is scratch space.
+qx_start_xvfb() {
+  local size=$1 folder=$2
+  # Xvfb says which display it took once it accepts clients.
+  Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp 3>"$folder/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$folder/display" ] && break; sleep 0.1; done
+  [ -s "$folder/display" ] || { echo "qxbrowser: Xvfb did not start" >&2; return 1; }
+  export DISPLAY=":$(head -n1 "$folder/display")"
+}

@@ -1,8 +1,12 @@
 #include "platform/base/Profile.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <unordered_map>
 
+#include "platform/base/FileStamp.h"
 #include "platform/base/Paths.h"
 #include "platform/base/ProfileDocument.h"
 #include "platform/base/WholeFile.h"
@@ -12,13 +16,55 @@ namespace {
 // Profile files are a few kilobytes; anything far larger is not one of ours and is not loaded.
 constexpr std::size_t kMaxProfileFileSize = 16 * 1024 * 1024;
 
+// Parsed files by path, each kept until its stamp on disk changes, so the many reads of one
+// file at start-up parse it once while an edit made while the program runs shows at the next
+// read. A file modified too recently for its stamp to be trusted is read afresh every time.
+class DocumentCache {
+public:
+    // The document of the file at path, or null for a file that reads as missing.
+    std::shared_ptr<const qx::ProfileDocument> Get(const std::string& path) {
+        const qx::FileStamp stamp = qx::FileStamp::Of(path);
+        std::lock_guard lock(m_mutex);
+        auto it = m_entries.find(path);
+        if (it != m_entries.end() && it->second.stamp == stamp && !stamp.IsRecent()) return it->second.document;
+
+        std::shared_ptr<const qx::ProfileDocument> document;
+        std::string bytes;
+        if (qx::ReadWholeFile(path, kMaxProfileFileSize, bytes) == qx::WholeFileStatus::Read) {
+            document = std::make_shared<const qx::ProfileDocument>(std::move(bytes));
+        }
+        if (m_entries.size() >= kMaxFiles) m_entries.clear();
+        m_entries[path] = Entry{stamp, document};
+        return document;
+    }
+
+    void Forget(const std::string& path) {
+        std::lock_guard lock(m_mutex);
+        m_entries.erase(path);
+    }
+
+private:
+    // The program reads a handful of profile files; the bound only keeps a stray caller's
+    // thousands of paths from growing the cache without end.
+    static constexpr std::size_t kMaxFiles = 64;
+    struct Entry {
+        qx::FileStamp stamp;
+        std::shared_ptr<const qx::ProfileDocument> document;
+    };
+    std::mutex m_mutex;
+    std::unordered_map<std::string, Entry> m_entries;
+};
+
+DocumentCache& Documents() {
+    static DocumentCache s_cache;
+    return s_cache;
+}
+
 std::optional<std::u16string> ReadValue(LPCWSTR section, LPCWSTR key, LPCWSTR file) {
     if (!section || !key || !file) return std::nullopt;
-    std::string bytes;
-    if (qx::ReadWholeFile(qx::ToFileSystemPath(file), kMaxProfileFileSize, bytes) != qx::WholeFileStatus::Read) {
-        return std::nullopt;
-    }
-    return qx::ProfileDocument(std::move(bytes)).Find(section, key);
+    const auto document = Documents().Get(qx::ToFileSystemPath(file));
+    if (!document) return std::nullopt;
+    return document->Find(section, key);
 }
 
 }  // namespace
@@ -53,5 +99,6 @@ BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPC
     }
     // Nothing to change: leave the file (or its absence) alone.
     if (document.Bytes() == original) return TRUE;
+    Documents().Forget(path);
     return qx::ReplaceWholeFile(path, document.Bytes()) ? TRUE : FALSE;
 }

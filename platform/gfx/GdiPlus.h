@@ -47,6 +47,11 @@ Status GdipDrawImageRectI(GpGraphics* graphics, GpImage* image, INT x, INT y, IN
 Status GdipDrawImageRectRectI(GpGraphics* graphics, GpImage* image, INT dstx, INT dsty, INT dstwidth, INT dstheight,
                               INT srcx, INT srcy, INT srcwidth, INT srcheight, GpUnit srcUnit,
                               const GpImageAttributes* imageAttributes, DrawImageAbort callback, void* callbackData);
+// Our own addition: the image repeated at natural size over rect, from its top-left corner, the
+// tiles at the right and bottom cut by its edges; blended over what is there. One draw however
+// many tiles, so a skin of tiny images costs no more than one of large ones. The rectangle's
+// coordinates may reach the limits of 32 bits.
+Status GdipDrawImageTiledI(GpGraphics* graphics, GpImage* image, const RECT* rect);
 
 // Fonts ----------------------------------------------------------------------------------------
 

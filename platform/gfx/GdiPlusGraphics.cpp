@@ -4,6 +4,8 @@
 #include "platform/gfx/GdiPlusObjects.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 using namespace qx::gfx::detail;
 
@@ -20,29 +22,77 @@ void SetColor(cairo_t* cr, ARGB color) {
                           (color >> 24) / 255.0);
 }
 
+// A destination rectangle in device pixels, cut to the Graphics' clip.
+struct DeviceBox {
+    int x, y, width, height;
+    long long dx, dy;  // the uncut rectangle's top-left corner in device pixels
+};
+
+// Cut in wide integers: pixman's coordinates are 32-bit and must not overflow.
+std::optional<DeviceBox> CutToClip(const GpGraphicsObject& g, long long left, long long top, long long right,
+                                   long long bottom) {
+    const long long dx = left + g.origin.x, dy = top + g.origin.y;
+    const long long cutLeft = std::max<long long>(dx, g.clip.left), cutTop = std::max<long long>(dy, g.clip.top);
+    const long long cutRight = std::min<long long>(right + g.origin.x, g.clip.right);
+    const long long cutBottom = std::min<long long>(bottom + g.origin.y, g.clip.bottom);
+    if (cutRight <= cutLeft || cutBottom <= cutTop) return std::nullopt;
+    return DeviceBox{static_cast<int>(cutLeft), static_cast<int>(cutTop), static_cast<int>(cutRight - cutLeft),
+                     static_cast<int>(cutBottom - cutTop), dx, dy};
+}
+
+// Blends from over the box of g's target, reading from at (sx, sy) for the box's corner.
+void Composite(GpGraphicsObject& g, pixman_image_t* from, cairo_surface_t* source, const DeviceBox& box, int sx,
+               int sy) {
+    pixman_image_t* to = g.Pixels();
+    if (!to) return;
+    cairo_surface_t* target = cairo_get_target(g.cr);
+    cairo_surface_flush(source);
+    cairo_surface_flush(target);
+    pixman_image_composite32(PIXMAN_OP_OVER, from, nullptr, to, sx, sy, 0, 0, box.x, box.y, box.width, box.height);
+    cairo_surface_mark_dirty_rectangle(target, box.x, box.y, box.width, box.height);
+}
+
 // An image drawn at its own size: one pixman composite of the source rectangle onto the
 // destination, within the Graphics' clip. Source pixels outside the image are transparent.
 void DrawNatural(GpGraphicsObject& g, GpImageObject& img, const Rect& dst, const Rect& src) {
-    pixman_image_t* to = g.Pixels();
     pixman_image_t* from = img.pixels.Of(img.surface->cairo());
-    if (!to || !from) return;
-    cairo_surface_t* target = cairo_get_target(g.cr);
-    cairo_surface_flush(img.surface->cairo());
-    cairo_surface_flush(target);
-    // Cut to the clip in wide integers: pixman's coordinates are 32-bit and must not overflow.
-    const long long dx = static_cast<long long>(dst.x) + g.origin.x, dy = static_cast<long long>(dst.y) + g.origin.y;
-    const long long left = std::max<long long>(dx, g.clip.left), top = std::max<long long>(dy, g.clip.top);
-    const long long right = std::min<long long>(dx + static_cast<long long>(dst.width), g.clip.right);
-    const long long bottom = std::min<long long>(dy + static_cast<long long>(dst.height), g.clip.bottom);
-    if (right <= left || bottom <= top) return;
-    const int x = static_cast<int>(left), y = static_cast<int>(top);
-    const int width = static_cast<int>(right - left), height = static_cast<int>(bottom - top);
-    const long long sx = static_cast<long long>(src.x) + (left - dx), sy = static_cast<long long>(src.y) + (top - dy);
-    if (sx >= pixman_image_get_width(from) || sy >= pixman_image_get_height(from) || sx + width <= 0 || sy + height <= 0)
+    const long long left = static_cast<long long>(dst.x), top = static_cast<long long>(dst.y);
+    const auto box = CutToClip(g, left, top, left + static_cast<long long>(dst.width),
+                               top + static_cast<long long>(dst.height));
+    if (!from || !box) return;
+    const long long sx = static_cast<long long>(src.x) + (box->x - box->dx);
+    const long long sy = static_cast<long long>(src.y) + (box->y - box->dy);
+    if (sx >= pixman_image_get_width(from) || sy >= pixman_image_get_height(from) || sx + box->width <= 0 ||
+        sy + box->height <= 0)
         return;
-    pixman_image_composite32(PIXMAN_OP_OVER, from, nullptr, to, static_cast<int>(sx), static_cast<int>(sy), 0, 0, x, y,
-                             width, height);
-    cairo_surface_mark_dirty_rectangle(target, x, y, width, height);
+    Composite(g, from, img.surface->cairo(), *box, static_cast<int>(sx), static_cast<int>(sy));
+}
+
+// An image repeated at its own size from the rectangle's top-left corner: one composite with a
+// repeating source, whatever the number of tiles.
+void DrawTiled(GpGraphicsObject& g, GpImageObject& img, const RECT& rect) {
+    pixman_image_t* from = img.pixels.Of(img.surface->cairo());
+    const auto box = CutToClip(g, rect.left, rect.top, rect.right, rect.bottom);
+    const int width = img.surface->width(), height = img.surface->height();
+    if (!from || !box || width <= 0 || height <= 0) return;
+    // The tile phase of the cut corner; the rectangle's own corner is tile (0, 0).
+    const auto sx = static_cast<int>((box->x - box->dx) % width);
+    const auto sy = static_cast<int>((box->y - box->dy) % height);
+    pixman_image_set_repeat(from, PIXMAN_REPEAT_NORMAL);
+    Composite(g, from, img.surface->cairo(), *box, sx, sy);
+    pixman_image_set_repeat(from, PIXMAN_REPEAT_NONE);
+}
+
+// An image drawn onto its own target reads from a copy.
+std::unique_ptr<GpImageObject> SnapshotIfSelf(const GpGraphicsObject& g, const GpImageObject& img) {
+    if (img.surface != g.target) return nullptr;
+    const qx::gfx::Surface& pixels = *img.surface;
+    auto copy = std::make_shared<qx::gfx::Surface>(pixels.width(), pixels.height());
+    cairo_t* copier = cairo_create(copy->cairo());
+    cairo_set_source_surface(copier, pixels.cairo(), 0, 0);
+    cairo_paint(copier);
+    cairo_destroy(copier);
+    return std::make_unique<GpImageObject>(std::move(copy));
 }
 
 // An image stretched: only the source rectangle is sampled (a sub-surface, padded at its
@@ -85,23 +135,12 @@ Status DrawImage(GpGraphics* graphics, GpImage* image, const Rect& dst, const Re
     auto* img = FindGp<GpImageObject>(image, GpKind::Image);
     if (!g || !img) return InvalidParameter;
     if (src.width <= 0 || src.height <= 0 || dst.width == 0 || dst.height == 0) return Ok;
-    const qx::gfx::Surface& pixels = *img->surface;
     const bool natural = dst.width == src.width && dst.height == src.height;
-    if (img->surface == g->target) {
-        // Drawing an image onto itself reads from a copy.
-        auto copy = std::make_shared<qx::gfx::Surface>(pixels.width(), pixels.height());
-        cairo_t* copier = cairo_create(copy->cairo());
-        cairo_set_source_surface(copier, pixels.cairo(), 0, 0);
-        cairo_paint(copier);
-        cairo_destroy(copier);
-        GpImageObject snapshot(std::move(copy));
-        if (natural) DrawNatural(*g, snapshot, dst, src);
-        else DrawStretched(*g, snapshot.surface->cairo(), pixels.width(), pixels.height(), dst, src);
-        cairo_set_source_rgba(g->cr, 0, 0, 0, 0);
-        return Ok;
-    }
-    if (natural) DrawNatural(*g, *img, dst, src);
-    else DrawStretched(*g, pixels.cairo(), pixels.width(), pixels.height(), dst, src);
+    const std::unique_ptr<GpImageObject> snapshot = SnapshotIfSelf(*g, *img);
+    GpImageObject& from = snapshot ? *snapshot : *img;
+    if (natural) DrawNatural(*g, from, dst, src);
+    else DrawStretched(*g, from.surface->cairo(), from.surface->width(), from.surface->height(), dst, src);
+    if (snapshot) cairo_set_source_rgba(g->cr, 0, 0, 0, 0);
     return Ok;
 }
 
@@ -157,6 +196,15 @@ Status GdipDrawImageRectRectI(GpGraphics* graphics, GpImage* image, INT dstx, IN
     if (imageAttributes || callback) return NotImplemented;
     return DrawImage(graphics, image, Rect{double(dstx), double(dsty), double(dstwidth), double(dstheight)},
                      Rect{double(srcx), double(srcy), double(srcwidth), double(srcheight)});
+}
+
+Status GdipDrawImageTiledI(GpGraphics* graphics, GpImage* image, const RECT* rect) {
+    auto* g = FindGp<GpGraphicsObject>(graphics, GpKind::Graphics);
+    auto* img = FindGp<GpImageObject>(image, GpKind::Image);
+    if (!g || !img || !rect) return InvalidParameter;
+    const std::unique_ptr<GpImageObject> snapshot = SnapshotIfSelf(*g, *img);
+    DrawTiled(*g, snapshot ? *snapshot : *img, *rect);
+    return Ok;
 }
 
 }  // namespace Gdiplus

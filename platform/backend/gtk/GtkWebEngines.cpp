@@ -2,6 +2,7 @@
 
 #include "platform/backend/gtk/GtkBackend.h"
 #include "platform/backend/gtk/web/WebKitEngine.h"
+#include "platform/backend/gtk/web/WebKitSession.h"
 #include "platform/webcontrol/WebEngineFactory.h"
 
 namespace qx::backend::gtk {
@@ -43,6 +44,11 @@ std::shared_ptr<void> InstallWebEngines(Backend& backend) {
 std::string WebKitVersionText() {
     return std::to_string(webkit_get_major_version()) + "." + std::to_string(webkit_get_minor_version()) + "." +
            std::to_string(webkit_get_micro_version());
+}
+
+void GtkWebEngines::PrepareWebProcess(bool bSharedWebProcess) {
+    web::SetSharedWebProcess(bSharedWebProcess);
+    web::PrepareWebProcess();
 }
 
 }  // namespace qx::backend::gtk

@@ -28,6 +28,10 @@ public:
     ~GtkWebEngines();
     GtkWebEngines(const GtkWebEngines&) = delete;
     GtkWebEngines& operator=(const GtkWebEngines&) = delete;
+
+    // Starts the first page's web process at once, while the program builds its windows; with
+    // bSharedWebProcess every page shares that one process. Call once, before any page exists.
+    static void PrepareWebProcess(bool bSharedWebProcess);
 };
 
 }  // namespace qx::backend::gtk

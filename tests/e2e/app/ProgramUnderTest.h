@@ -29,6 +29,8 @@ public:
     bool Signal(int signal);
     // The scratch home it runs with (HOME; the XDG folders are under it).
     const std::string& Home() const { return m_home; }
+    // The process id while it runs.
+    pid_t Pid() const { return m_pid; }
     // Ends it if it still runs.
     void Stop();
 

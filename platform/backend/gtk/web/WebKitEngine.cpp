@@ -8,6 +8,7 @@
 #include "platform/backend/gtk/web/WebKitSession.h"
 #include "platform/base/Strings.h"
 #include "platform/webcontrol/ExternalScope.h"
+#include "platform/base/Trace.h"
 #include "platform/webcontrol/WebAddress.h"
 #include "platform/webcontrol/WebErrorPage.h"
 #include "platform/webcontrol/ZoomLevels.h"
@@ -100,13 +101,17 @@ WebProcessExit ExitOf(WebKitWebProcessTerminationReason reason) {
 }  // namespace
 
 WebKitEngine::WebKitEngine() {
+    // The page view comes with a content manager of its own (the session's prepared view, or a
+    // new one); this engine's window.external works through it.
+    WebKitWebView* view = NewView(nullptr);
     m_pExternal = std::make_unique<WebKitExternal>(
-        [this](const std::u16string& method, const std::vector<ScriptValue>& args) { return RaiseExternalCall(method, args); });
+        [this](const std::u16string& method, const std::vector<ScriptValue>& args) { return RaiseExternalCall(method, args); },
+        webkit_web_view_get_user_content_manager(view));
     m_pRoot = gtk_overlay_new();
     g_object_ref_sink(m_pRoot);
     m_pFindBar = std::make_unique<WebKitFindBar>();
     gtk_overlay_add_overlay(GTK_OVERLAY(m_pRoot), m_pFindBar->Widget());
-    AttachView(NewView(nullptr));
+    AttachView(view);
     gtk_widget_show(m_pRoot);
 }
 
@@ -139,13 +144,12 @@ bool WebKitEngine::Raise(Event&& event) {
 
 WebKitWebView* WebKitEngine::NewView(WebKitWebView* relatedTo) {
     // A pop-up's view must be made related to its opener: same web process, same session.
-    // Every view has the engine's own content manager, so only this engine's scope decides what
-    // its pages get as window.external.
+    // Every view of this engine has its content manager, so only this engine's scope decides
+    // what its pages get as window.external.
     GtkWidget* view = relatedTo
         ? GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", relatedTo, "user-content-manager",
                                   m_pExternal->ContentManager(), nullptr))
-        : GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", SharedWebContext(), "user-content-manager",
-                                  m_pExternal->ContentManager(), nullptr));
+        : GTK_WIDGET(NewPageView());
     // Pages may ask for windows at any time; whether one opens is the control's decision.
     WebKitSettings* settings = webkit_web_view_get_settings(WEBKIT_WEB_VIEW(view));
     webkit_settings_set_javascript_can_open_windows_automatically(settings, TRUE);
@@ -416,6 +420,7 @@ void WebKitEngine::OnLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer
         break;
     }
     case WEBKIT_LOAD_FINISHED: {
+        if (qx::TraceEnabled()) qx::TraceMark(("page loaded " + qx::WideToUtf8(engine->m_strLocation)).c_str());
         engine->m_bLoadStarted = false;
         const bool complete = engine->m_bLoadCommitted && !engine->m_bLoadFailed;
         const std::u16string url = engine->m_strLocation;

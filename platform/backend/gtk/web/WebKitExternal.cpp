@@ -161,8 +161,9 @@ void Answer(WebKitScriptMessageReply* reply, JSCContext* context, const std::opt
 
 }  // namespace
 
-WebKitExternal::WebKitExternal(CallHandler handler) : m_handler(std::move(handler)) {
-    m_pManager = webkit_user_content_manager_new();
+WebKitExternal::WebKitExternal(CallHandler handler, WebKitUserContentManager* manager)
+    : m_handler(std::move(handler)) {
+    m_pManager = WEBKIT_USER_CONTENT_MANAGER(g_object_ref(manager));
     g_signal_connect(m_pManager, (std::string("script-message-with-reply-received::") + kHandler).c_str(),
                      G_CALLBACK(OnMessage), this);
     webkit_user_content_manager_register_script_message_handler_with_reply(m_pManager, kHandler, kWorld);

@@ -29,7 +29,8 @@ public:
     using CallHandler = std::function<std::optional<ScriptCallResult>(const std::u16string& method,
                                                                       const std::vector<ScriptValue>& args)>;
 
-    explicit WebKitExternal(CallHandler handler);
+    // Works through manager, the content manager of the views it serves (a reference is taken).
+    WebKitExternal(CallHandler handler, WebKitUserContentManager* manager);
     ~WebKitExternal();
     WebKitExternal(const WebKitExternal&) = delete;
     WebKitExternal& operator=(const WebKitExternal&) = delete;

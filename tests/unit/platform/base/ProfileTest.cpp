@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -249,6 +250,35 @@ TEST_F(ProfileTest, FilesThatAreNotReadableTextGiveTheDefault) {
 }
 
 // --- Writing -----------------------------------------------------------------------------------
+
+// Reads are served from the parsed file until the file changes on disk, however it changes.
+TEST_F(ProfileTest, AFileChangedOnDiskIsReadAfreshAtTheNextRead) {
+    const auto backdate = [&](int secondsAgo) {
+        const timespec times[2] = {{::time(nullptr) - secondsAgo, 0}, {::time(nullptr) - secondsAgo, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, Path("a.ini").c_str(), times, 0), 0);
+    };
+    WriteBytes("a.ini", "[s]\nk=1\n");
+    EXPECT_EQ(Get("a.ini", u"s", u"k"), u"1");
+    // In place, the same size, within the same tick of the clock.
+    WriteBytes("a.ini", "[s]\nk=2\n");
+    EXPECT_EQ(Get("a.ini", u"s", u"k"), u"2");
+    backdate(3600);
+    EXPECT_EQ(Get("a.ini", u"s", u"k"), u"2");
+    EXPECT_EQ(Get("a.ini", u"s", u"k"), u"2");
+    // Edited and given back an old modification time: the status change still tells.
+    WriteBytes("a.ini", "[s]\nk=3\n");
+    backdate(3600);
+    EXPECT_EQ(Get("a.ini", u"s", u"k"), u"3");
+    EXPECT_EQ(Set("a.ini", u"s", u"k", u"4"), TRUE);
+    EXPECT_EQ(Get("a.ini", u"s", u"k"), u"4");
+    ::chmod(Path("a.ini").c_str(), 0);
+    EXPECT_TRUE(AsUnprivileged([&] { return Get("a.ini", u"s", u"k", u"none") == u"none"; }));
+    ::chmod(Path("a.ini").c_str(), 0644);
+    fs::remove(Path("a.ini"));
+    EXPECT_EQ(Get("a.ini", u"s", u"k", u"gone"), u"gone");
+    fs::create_directory(Path("a.ini"));
+    EXPECT_EQ(Get("a.ini", u"s", u"k", u"folder"), u"folder");
+}
 
 TEST_F(ProfileTest, WriteChangesOnlyTheOneEntry) {
     struct Case {

@@ -79,6 +79,65 @@ TEST_F(GdiplusDraw, TilesAtNaturalSizeAreCutAtTheRightAndBottomEdges) {
                                kPalette, "tiles"));
 }
 
+// One repeating draw gives exactly the pixels of the tile-by-tile drawing above, wherever the
+// rectangle lies against the target's edges.
+struct TiledCase {
+    const char* name;
+    RECT rect;
+};
+
+constexpr TiledCase kTiledCases[] = {
+    {"inside", {1, 1, 8, 6}},
+    {"one tile cut both ways", {3, 2, 5, 3}},
+    {"past the right and bottom", {4, 5, 40, 30}},
+    {"starting left of and above the target", {-7, -4, 6, 5}},
+    {"starting well before the target", {-301, -199, 9, 7}},
+    {"empty", {5, 5, 5, 9}},
+    {"inverted", {6, 6, 2, 2}},
+};
+
+TEST_F(GdiplusDraw, ARepeatingDrawGivesThePixelsOfTheTiles) {
+    for (const TiledCase& c : kTiledCases) {
+        const test::Picture blank(8, std::string(10, 'w'));
+        const test::Picture tile{"abc", "dhf"};
+        GpBitmap* expected = Image(blank);
+        Tile(GraphicsOn(expected), Image(tile), c.rect);
+        GpBitmap* actual = Image(blank);
+        EXPECT_EQ(GdipDrawImageTiledI(GraphicsOn(actual), Image(tile), &c.rect), Ok);
+        const Surface& want = *SurfaceOfImage(expected);
+        const Surface& got = *SurfaceOfImage(actual);
+        for (int y = 0; y < want.height(); ++y)
+            for (int x = 0; x < want.width(); ++x)
+                ASSERT_EQ(got.Pixel(x, y), want.Pixel(x, y)) << c.name << " at (" << x << ", " << y << ")";
+    }
+}
+
+TEST_F(GdiplusDraw, ARepeatingDrawKeepsToTheContextsOriginClipAndLimits) {
+    auto surface = std::make_shared<Surface>(6, 3);
+    const RECT clip{2, 0, 6, 3};
+    HDC dc = CreateSurfaceDC(surface, &clip, POINT{2, 1});
+    GpGraphics* graphics = nullptr;
+    ASSERT_EQ(GdipCreateFromHDC(dc, &graphics), Ok);
+    const RECT rect{-1, 0, 3, 2};
+    ASSERT_EQ(GdipDrawImageTiledI(graphics, Image({"ab", "de"}), &rect), Ok);
+    EXPECT_TRUE(MatchesPicture(*surface, {"......", "..bab.", "..ede."}, kPalette, "tiled_on_dc"));
+    GdipDeleteGraphics(graphics);
+    DeleteDC(dc);
+
+    GpBitmap* target = Image({"...", "..."});
+    constexpr LONG kBig = 2147483000;
+    const RECT huge{-kBig - 601, -kBig, kBig, kBig};
+    ASSERT_EQ(GdipDrawImageTiledI(GraphicsOn(target), Image({"rg"}), &huge), Ok);
+    EXPECT_TRUE(MatchesPicture(*SurfaceOfImage(target), {"grg", "grg"}, kPalette, "tiled_huge"));
+
+    GpBitmap* self = Image({"abc", "def"});
+    const RECT right{1, 0, 3, 2};
+    ASSERT_EQ(GdipDrawImageTiledI(GraphicsOn(self), self, &right), Ok);
+    EXPECT_TRUE(MatchesPicture(*SurfaceOfImage(self), {"aab", "dde"}, kPalette, "tiled_onto_itself"));
+    EXPECT_EQ(GdipDrawImageTiledI(GraphicsOn(self), self, nullptr), InvalidParameter);
+    EXPECT_EQ(GdipDrawImageTiledI(GraphicsOn(self), nullptr, &right), InvalidParameter);
+}
+
 TEST_F(GdiplusDraw, ImageLargerThanItsRectangleIsCutNotScaled) {
     GpBitmap* target = Image({".....", ".....", "....."});
     Tile(GraphicsOn(target), Image({"abcabc", "defdef", "abcabc", "defdef"}), RECT{1, 0, 4, 2});

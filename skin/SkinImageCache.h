@@ -4,12 +4,10 @@
 // decodes it again when it changed, so a skin edited on disk shows at the next redraw exactly as
 // if every image were loaded fresh.
 
-#include <sys/types.h>
-
-#include <ctime>
 #include <map>
 #include <memory>
 
+#include "platform/base/FileStamp.h"
 #include "platform/base/WinTypes.h"
 #include "platform/gfx/GdiPlus.h"
 
@@ -23,20 +21,10 @@ private:
     struct ImageDisposer {
         void operator()(Gdiplus::GpBitmap* image) const { Gdiplus::GdipDisposeImage(image); }
     };
-    // What tells one version of a file from another; all zero for a file that is not there.
-    struct FileStamp {
-        dev_t device = 0;
-        ino_t inode = 0;
-        off_t size = 0;
-        timespec modified{};
-        bool operator==(const FileStamp& other) const;
-    };
     struct Entry {
-        FileStamp stamp;
+        qx::FileStamp stamp;
         std::unique_ptr<Gdiplus::GpBitmap, ImageDisposer> image;
     };
-
-    static FileStamp StampOf(const CString& strPath);
 
     std::map<CString, Entry> m_entries;
 };

@@ -1,0 +1,86 @@
+// How many web processes the pages of the real program run in: one each, or one for all of
+// them with --shared-web-process, counted under the program's process once every page loaded.
+
+#include "tests/e2e/app/ProgramUnderTest.h"
+#include "tests/e2e/support/PageServer.h"
+#include "tests/e2e/support/WaitUntil.h"
+#include "tests/e2e/support/XvfbDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qx::e2e {
+namespace {
+
+// The web processes among the program's descendants.
+int WebProcessesUnder(pid_t root) {
+    std::map<pid_t, pid_t> parents;
+    std::map<pid_t, std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string pid = entry.path().filename();
+        if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        const std::size_t open = line.find('('), close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        names[std::stoi(pid)] = line.substr(open + 1, close - open - 1);
+        parents[std::stoi(pid)] = std::atoi(line.c_str() + close + 4);
+    }
+    int count = 0;
+    for (const auto& [pid, name] : names) {
+        if (name.rfind("WebKitWebProces", 0) != 0) continue;
+        for (pid_t up = parents[pid]; up > 1; up = parents[up]) {
+            if (up == root) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
+struct ProcessCase {
+    const char* name;
+    bool shared;
+};
+
+class WebProcessTest : public ::testing::TestWithParam<ProcessCase> {};
+
+TEST_P(WebProcessTest, PagesRunInAProcessEachOrAllInOneWhenAskedTo) {
+    XvfbDisplay xvfb;
+    std::string error;
+    if (!xvfb.Start(error)) GTEST_SKIP() << error;
+    PageServer server;
+    ASSERT_TRUE(server.IsListening());
+    server.AddPage("/", "<html><body>page<script>addEventListener('load', () => fetch('/done'));</script></body></html>");
+    server.AddPage("/done", "done", "text/plain");
+
+    constexpr int kTabs = 3;
+    std::vector<std::string> args;
+    if (GetParam().shared) args.push_back("--shared-web-process");
+    for (int i = 0; i < kTabs; ++i) args.push_back(server.Url("/?tab=" + std::to_string(i)));
+    ProgramUnderTest program;
+    ASSERT_TRUE(program.Start(std::string(QX_PROGRAM_DIR) + "qxbrowser", xvfb.Name(), error, args)) << error;
+    ASSERT_TRUE(WaitUntil([&] { return server.Hits("/done") >= kTabs; }, std::chrono::seconds(60)))
+        << server.Hits("/done") << " of " << kTabs << " pages loaded";
+    const pid_t pid = program.Pid();
+    if (GetParam().shared) {
+        EXPECT_EQ(WebProcessesUnder(pid), 1);
+    } else {
+        EXPECT_GE(WebProcessesUnder(pid), kTabs);
+    }
+    EXPECT_TRUE(program.IsRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, WebProcessTest,
+                         ::testing::Values(ProcessCase{"OneEach", false}, ProcessCase{"Shared", true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace qx::e2e
