@@ -1,7 +1,7 @@
 // The real program on a screen of its own, run the way users run it: a skin chosen for one run,
 // and closing it while a download runs.
 
-#include "tests/e2e/app/ProgramUnderTest.h"
+#include "tests/e2e/app/ProgramOnDisplayTest.h"
 #include "tests/e2e/gtk/XProbe.h"
 #include "tests/e2e/support/PageServer.h"
 #include "tests/e2e/support/WaitUntil.h"
@@ -38,25 +38,13 @@ std::vector<std::string> FilesIn(const fs::path& folder) {
     return names;
 }
 
-class ProgramRunTest : public ::testing::Test {
+class ProgramRunTest : public ProgramOnDisplayTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        if (!m_xvfb.Start(error)) GTEST_SKIP() << error;
-        setenv("DISPLAY", m_xvfb.Name().c_str(), 1);
-        m_probe = std::make_unique<XProbe>();
-        ASSERT_TRUE(m_probe->IsOpen());
-    }
-    void TearDown() override { m_program.Stop(); }
-
     void Start(const std::vector<std::string>& arguments) {
         std::string error;
         ASSERT_TRUE(m_program.Start(std::string(QX_PROGRAM_DIR) + "qxbrowser", m_xvfb.Name(), error, arguments)) << error;
     }
 
-    XvfbDisplay m_xvfb;
-    std::unique_ptr<XProbe> m_probe;
-    ProgramUnderTest m_program;
 };
 
 TEST_F(ProgramRunTest, DarkSkinForOneRunLeavesConfigIniAlone) {

@@ -2,7 +2,7 @@
 // opens, what its caption says, the skin on the screen, maximise and restore by double click
 // in the caption zone, dragging the window pair, and closing it from the desktop.
 
-#include "tests/e2e/app/ProgramUnderTest.h"
+#include "tests/e2e/app/ProgramOnDisplayTest.h"
 #include "tests/e2e/gtk/XProbe.h"
 #include "tests/e2e/support/WaitUntil.h"
 #include "tests/e2e/support/XvfbDisplay.h"
@@ -31,19 +31,16 @@ constexpr LONG kCaptionY = 30;
 const std::string kCaption = "栎木网络互联";
 const std::string kTitledCaption = "栎木网络互联测试版 - ";
 
-class ProgramWindowTest : public ::testing::Test {
+class ProgramWindowTest : public ProgramOnDisplayTest {
 protected:
     void SetUp() override {
+        ProgramOnDisplayTest::SetUp();
+        if (!Ready()) return;
         std::string error;
-        if (!m_xvfb.Start(error)) GTEST_SKIP() << error;
-        setenv("DISPLAY", m_xvfb.Name().c_str(), 1);
-        m_probe = std::make_unique<XProbe>();
-        ASSERT_TRUE(m_probe->IsOpen());
         ASSERT_TRUE(m_program.Start(std::string(QX_PROGRAM_DIR) + "qxbrowser", m_xvfb.Name(), error)) << error;
         ASSERT_TRUE(WaitUntil([&] { return FindWindows() && Place(m_background) == kStart && Place(m_main) == kStart; }))
             << "the window pair did not open at " << kStart.left << "," << kStart.top;
     }
-    void TearDown() override { m_program.Stop(); }
 
     bool FindWindows() { return FindProgramWindows(*m_probe, m_background, m_main); }
     RECT Place(unsigned long window) { return m_probe->WindowRect(window); }
@@ -51,9 +48,6 @@ protected:
         return Xdotool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click --repeat 2 --delay 60 1");
     }
 
-    XvfbDisplay m_xvfb;
-    std::unique_ptr<XProbe> m_probe;
-    ProgramUnderTest m_program;
     unsigned long m_background = 0;
     unsigned long m_main = 0;
 };

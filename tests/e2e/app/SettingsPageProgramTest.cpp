@@ -4,7 +4,7 @@
 
 #include "platform/base/Strings.h"
 #include "settings/SettingsTable.h"
-#include "tests/e2e/app/ProgramUnderTest.h"
+#include "tests/e2e/app/ProgramOnDisplayTest.h"
 #include "tests/e2e/gtk/XProbe.h"
 #include "tests/e2e/support/WaitUntil.h"
 #include "tests/e2e/support/XvfbDisplay.h"
@@ -33,20 +33,17 @@ bool IsBlue(std::uint32_t rgb) {
     return b > 150 && r < 120 && b > r + 60 && b > g;
 }
 
-class SettingsPageProgramTest : public ::testing::Test {
+class SettingsPageProgramTest : public ProgramOnDisplayTest {
 protected:
     void SetUp() override {
+        ProgramOnDisplayTest::SetUp();
+        if (!Ready()) return;
         std::string error;
-        if (!m_xvfb.Start(error)) GTEST_SKIP() << error;
-        setenv("DISPLAY", m_xvfb.Name().c_str(), 1);
-        m_probe = std::make_unique<XProbe>();
-        ASSERT_TRUE(m_probe->IsOpen());
         fs::copy(std::string(QX_PROGRAM_DIR), m_folder.Path(), fs::copy_options::recursive);
         ASSERT_TRUE(m_program.Start(m_folder.Path("qxbrowser"), m_xvfb.Name(), error,
                                     {m_folder.Path("config/tools/setting.html")}))
             << error;
     }
-    void TearDown() override { m_program.Stop(); }
 
     std::u16string Stored(const char16_t* key) {
         return ReadSetting(Utf8ToWide(m_folder.Path("config/data/config.qxdata")), key);
@@ -71,10 +68,7 @@ protected:
         return Xdotool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1");
     }
 
-    XvfbDisplay m_xvfb;
-    std::unique_ptr<XProbe> m_probe;
     qx::test::TempFolder m_folder;
-    ProgramUnderTest m_program;
     POINT m_origin{};
 };
 

@@ -3,7 +3,7 @@
 // (the X window's title), the page on the screen, the text of the address box and what the
 // server is asked for.
 
-#include "tests/e2e/app/ProgramUnderTest.h"
+#include "tests/e2e/app/ProgramOnDisplayTest.h"
 #include "tests/e2e/gtk/XProbe.h"
 #include "tests/e2e/support/PageServer.h"
 #include "tests/e2e/support/WaitUntil.h"
@@ -105,18 +105,14 @@ POINT SearchBox(LONG width) {
 // Inside the page area (the skin's content area starts at 40, 108).
 constexpr POINT kInPage{500, 400};
 
-class MainFrameTest : public ::testing::Test {
+class MainFrameTest : public ProgramOnDisplayTest {
 protected:
     void SetUp() override {
-        std::string error;
-        if (!m_xvfb.Start(error)) GTEST_SKIP() << error;
-        setenv("DISPLAY", m_xvfb.Name().c_str(), 1);
-        m_probe = std::make_unique<XProbe>();
-        ASSERT_TRUE(m_probe->IsOpen());
+        ProgramOnDisplayTest::SetUp();
+        if (!Ready()) return;
         ASSERT_TRUE(m_server.IsListening());
         for (const Page* page : {&kGreen, &kBlue, &kPopup, &kOpener, &kForm}) m_server.AddPage(page->path, Html(*page));
     }
-    void TearDown() override { m_program.Stop(); }
 
     // Starts the program with the pages' addresses on its command line, one tab each, and waits
     // until the first one shows.
@@ -192,10 +188,7 @@ protected:
         return m_probe->SelectionText("PRIMARY");
     }
 
-    XvfbDisplay m_xvfb;
-    std::unique_ptr<XProbe> m_probe;
     PageServer m_server;
-    ProgramUnderTest m_program;
     unsigned long m_background = 0;
     unsigned long m_main = 0;
 };
