@@ -13,6 +13,7 @@
 #include "skin/QXAreaLocationModel.h"
 #include "skin/QXButtonLocationModel.h"
 #include "skin/QXPngButton.h"
+#include "skin/SkinImageCache.h"
 #include "tabs/QXTabPage.h"
 
 // The number the next tab receives: starts at 1, grows with every tab added, never goes back.
@@ -56,6 +57,9 @@ public:
     // The open tabs' numbers in strip order.
     std::vector<int> TabNumbers() const;
 
+    // The tabs' icon and close glyph images, decoded once while their files stay as they are.
+    // Declared first, so it outlives the tabs that draw with it.
+    CSkinImageCache m_tabImages;
     CQXTabPage* m_pCurrentTab = nullptr;
     std::map<int, std::unique_ptr<CQXTabPage>> m_mapTabs;
     int m_nTabCount = 0;

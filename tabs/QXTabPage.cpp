@@ -14,12 +14,13 @@ CQXTabPage::~CQXTabPage() {
     m_pIconButton.reset();
 }
 
-BOOL CQXTabPage::CreateButtons(CWnd* pParent, const CQXTabCtrl& strip) {
+BOOL CQXTabPage::CreateButtons(CWnd* pParent, CQXTabCtrl& strip) {
     m_pIconButton = std::make_unique<CQXTabIcoButton>();
     m_pTitleButton = std::make_unique<CQXTabTitleButton>();
     m_pCloseButton = std::make_unique<CQXTabCloseButton>();
     m_pTitleButton->m_pIconModel = strip.m_pIconModel.get();
     m_pTitleButton->m_pCloseModel = strip.m_pCloseModel.get();
+    m_pTitleButton->m_pImages = &strip.m_tabImages;
     return m_pIconButton->CreateTabButton(u"btnIco", IDC_TAB_ICO, pParent, strip.m_pIconModel->m_strImage) &&
            m_pTitleButton->CreateTabButton(u"btnTitle", IDC_TAB_TITLE, pParent, strip.m_pTabModel->m_strImage) &&
            m_pCloseButton->CreateTabButton(u"btnClose", IDC_TAB_CLOSE, pParent, strip.m_pCloseModel->m_strImage);

@@ -22,7 +22,7 @@ public:
 
     // Makes the icon, title and close buttons as children of pParent with the strip's images;
     // the title button draws with the strip's icon and close elements.
-    BOOL CreateButtons(CWnd* pParent, const CQXTabCtrl& strip);
+    BOOL CreateButtons(CWnd* pParent, CQXTabCtrl& strip);
     // Gives the tab and its three buttons the number n.
     void SetNumber(int n);
     // Hides the tab's four windows.

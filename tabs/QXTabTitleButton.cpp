@@ -32,12 +32,6 @@ using FamilyPtr = std::unique_ptr<GpFontFamily, Deleter<GdipDeleteFontFamily>>;
 using BrushPtr = std::unique_ptr<GpBrush, Deleter<GdipDeleteBrush>>;
 using FormatPtr = std::unique_ptr<GpStringFormat, Deleter<GdipDeleteStringFormat>>;
 
-ImagePtr LoadImage(const CString& strPath) {
-    GpBitmap* pImage = nullptr;
-    GdipCreateBitmapFromFile(strPath.c_str(), &pImage);
-    return ImagePtr(pImage);
-}
-
 // The tab font: a Song face at 10 points, or the sans-serif family where there is none.
 FontPtr MakeTitleFont() {
     GpFontFamily* pFamily = nullptr;
@@ -59,6 +53,10 @@ CString CQXTabTitleButton::ClampTitle(const CString& strTitle) {
 }
 
 BOOL CQXTabTitleButton::OnEraseBkgnd(CDC*) { return FALSE; }
+
+Gdiplus::GpImage* CQXTabTitleButton::LookUp(const CString& strPath) {
+    return m_pImages ? m_pImages->GetImage(strPath) : nullptr;
+}
 
 int CQXTabTitleButton::ChooseFrame(UINT itemState) {
     if (m_bSelected) return kSelectedFrame;
@@ -95,21 +93,21 @@ void CQXTabTitleButton::DrawTab(GpGraphics* pGraphics, int nWidth, int nHeight, 
         GdipDrawImageRectRectI(pGraphics, pStrip, 0, 0, nWidth, nHeight, nFrame * m_nFrameWidth, 0, m_nFrameWidth,
                                m_nFrameHeight, UnitPixel, nullptr, nullptr, nullptr);
     }
-    // The icon and the close glyph are read from their files at every drawing, so an edited
-    // skin shows at once.
+    // The icon and the close glyph follow their files at every drawing (the cache decodes a file
+    // again when it changed on disk), so an edited skin shows at once.
     if (m_pIconModel) {
         const CQXButtonLocationModel& icon = *m_pIconModel;
-        if (ImagePtr image = LoadImage(icon.m_strImage)) {
-            GdipDrawImageRectRectI(pGraphics, image.get(), icon.m_nX, icon.m_nY, icon.m_nWidth, icon.m_nHeight, 0, 0,
+        if (GpImage* image = LookUp(icon.m_strImage)) {
+            GdipDrawImageRectRectI(pGraphics, image, icon.m_nX, icon.m_nY, icon.m_nWidth, icon.m_nHeight, 0, 0,
                                    icon.m_nWidth, icon.m_nHeight, UnitPixel, nullptr, nullptr, nullptr);
         }
     }
     DrawTitle(pGraphics, nWidth, nHeight);
     if (m_pCloseModel) {
         const CQXButtonLocationModel& close = *m_pCloseModel;
-        if (ImagePtr image = LoadImage(close.m_strImage)) {
+        if (GpImage* image = LookUp(close.m_strImage)) {
             const int nSourceX = m_bCloseHot ? 2 * close.m_nWidth : 0;
-            GdipDrawImageRectRectI(pGraphics, image.get(), nWidth - close.m_nX, close.m_nY, close.m_nWidth,
+            GdipDrawImageRectRectI(pGraphics, image, nWidth - close.m_nX, close.m_nY, close.m_nWidth,
                                    close.m_nHeight, nSourceX, 0, close.m_nWidth, close.m_nHeight, UnitPixel, nullptr,
                                    nullptr, nullptr);
         }

@@ -4,6 +4,7 @@
 // when pressed.
 
 #include "skin/QXButtonLocationModel.h"
+#include "skin/SkinImageCache.h"
 #include "tabs/QXTabButton.h"
 
 class CQXTabTitleButton : public CQXTabButton {
@@ -20,6 +21,8 @@ public:
     // The strip's close and icon elements, shared with it.
     const CQXButtonLocationModel* m_pCloseModel = nullptr;
     const CQXButtonLocationModel* m_pIconModel = nullptr;
+    // The strip's decoded icon and glyph images, looked at anew (on disk) at every drawing.
+    CSkinImageCache* m_pImages = nullptr;
     CString m_strTitle;  // the page title shown on the tab
 
     // The part of strTitle the tab shows: at most kMaxTitleLength units, never half a surrogate pair.
@@ -30,6 +33,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The decoded image of the file, from the strip's cache.
+    Gdiplus::GpImage* LookUp(const CString& strPath);
     // Which frame of the background strip (0 normal, 1 hot, 2 selected or pressed).
     int ChooseFrame(UINT itemState);
     void DrawTab(Gdiplus::GpGraphics* pGraphics, int nWidth, int nHeight, UINT itemState);
