@@ -71,8 +71,8 @@ public:
     void OnDownloadComplete() override;
     void OnDocumentComplete(const std::u16string& url) override;
     void OnNavigateError(const std::u16string& url, std::int32_t statusCode) override;
-    void OnNewWindow2(bool& cancel, WebEngine*& host) override;
-    void OnNewWindow3(const std::u16string& url, bool& cancel, WebEngine*& host) override;
+    void OnNewWindow2(bool userInitiated, bool& cancel, WebEngine*& host) override;
+    void OnNewWindow3(bool userInitiated, const std::u16string& url, bool& cancel, WebEngine*& host) override;
     void OnWebProcessTerminated(WebProcessExit reason) override;
     // Checks the sender's address against the scope once more, then calls the external object.
     ScriptCallResult OnExternalCall(const std::u16string& url, const std::u16string& method,
@@ -84,6 +84,8 @@ private:
     bool Fire(DISPID dispid, EventArguments& args);
     // The engine of the control behind an object a receiver stored in ppDisp; null for none.
     static WebEngine* HostFor(IDispatch* object);
+    // Fires NewWindow2 (url null) or NewWindow3 and reads the receiver's answer.
+    void FireNewWindow(const std::u16string* url, bool& cancel, WebEngine*& host);
 
     HWND m_hWnd;
     std::unique_ptr<WebEngine> m_pEngine;

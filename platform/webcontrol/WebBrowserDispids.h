@@ -52,6 +52,9 @@ inline constexpr DISPID DISPID_NAVIGATEERROR = 271;
 inline constexpr DISPID DISPID_PRIVACYIMPACTEDSTATECHANGE = 272;
 inline constexpr DISPID DISPID_NEWWINDOW3 = 273;
 
+// NewWindow3's flags: the user asked for the window (a click, a key).
+inline constexpr ULONG NWMF_USERINITIATED = 0x2;
+
 // The commands ExecWB runs, and how.
 inline constexpr LONG OLECMDID_SAVEAS = 4;
 inline constexpr LONG OLECMDID_PRINT = 6;

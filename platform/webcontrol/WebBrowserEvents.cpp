@@ -116,13 +116,36 @@ void WebBrowserControl::OnNavigateError(const std::u16string& url, std::int32_t 
     Fire(DISPID_NAVIGATEERROR, args);
 }
 
-void WebBrowserControl::OnNewWindow2(bool& cancel, WebEngine*& host) {
+// Windows the page opens on its own (from timers, on load) are refused before anyone is asked:
+// a page could otherwise open any number of tabs.
+void WebBrowserControl::OnNewWindow2(bool userInitiated, bool& cancel, WebEngine*& host) {
+    if (!userInitiated) {
+        cancel = true;
+        return;
+    }
+    FireNewWindow(nullptr, cancel, host);
+}
+
+void WebBrowserControl::OnNewWindow3(bool userInitiated, const std::u16string& url, bool& cancel, WebEngine*& host) {
+    if (!userInitiated) {
+        cancel = true;
+        return;
+    }
+    FireNewWindow(&url, cancel, host);
+}
+
+void WebBrowserControl::FireNewWindow(const std::u16string* url, bool& cancel, WebEngine*& host) {
     EventArguments args;
     IDispatch* newWindow = nullptr;
     VARIANT_BOOL cancelFlag = VARIANT_FALSE;
     args.AddDispatchRef(newWindow);
     args.AddBoolRef(cancelFlag);
-    const bool alive = Fire(DISPID_NEWWINDOW2, args);
+    if (url) {
+        args.AddUi4(NWMF_USERINITIATED);
+        args.AddText(m_pEngine->LocationURL());
+        args.AddText(*url);
+    }
+    const bool alive = Fire(url ? DISPID_NEWWINDOW3 : DISPID_NEWWINDOW2, args);
     // The receiver hands over a reference with the object; the engine is looked up before it goes.
     WebEngine* found = HostFor(newWindow);
     if (newWindow) newWindow->Release();
@@ -131,27 +154,9 @@ void WebBrowserControl::OnNewWindow2(bool& cancel, WebEngine*& host) {
     host = found;
 }
 
-void WebBrowserControl::OnNewWindow3(const std::u16string& url, bool& cancel, WebEngine*& host) {
-    EventArguments args;
-    IDispatch* newWindow = nullptr;
-    VARIANT_BOOL cancelFlag = VARIANT_FALSE;
-    args.AddDispatchRef(newWindow);
-    args.AddBoolRef(cancelFlag);
-    // FIXME: the engine does not say whether the user asked for the window; no flags are given.
-    args.AddUi4(0);
-    args.AddText(m_pEngine->LocationURL());
-    args.AddText(url);
-    const bool alive = Fire(DISPID_NEWWINDOW3, args);
-    WebEngine* found = HostFor(newWindow);
-    if (newWindow) newWindow->Release();
-    if (!alive) return;
-    cancel = cancelFlag != VARIANT_FALSE;
-    host = found;
-}
-
 void WebBrowserControl::OnWebProcessTerminated(WebProcessExit) {
-    // No event of the set stands for it; the engine has reported the lost title already, and
-    // Refresh brings the page back.
+    // No event of the set stands for it; the engine's crash page reports itself like any other
+    // page, and Refresh brings the lost page back.
 }
 
 }  // namespace qx::web

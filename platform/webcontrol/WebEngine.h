@@ -27,7 +27,7 @@ enum class WebCommand {
 enum class WebProcessExit {
     Crashed,
     ExceededMemory,
-    TerminatedByApi,
+    Unresponsive,  // ended by Stop because it no longer answered
 };
 
 // A navigation about to start, as the page dialog reports it.
@@ -65,12 +65,15 @@ public:
     // A navigation failed before a document arrived; statusCode is the engine's error code.
     virtual void OnNavigateError(const std::u16string& url, std::int32_t statusCode) = 0;
     // The page asks for a new window without an address. Set host to the engine that shows it,
-    // or cancel = true to refuse; with neither, the request is refused.
-    virtual void OnNewWindow2(bool& cancel, WebEngine*& host) = 0;
+    // or cancel = true to refuse; with neither, the request is refused. userInitiated is true
+    // when the user asked for it (a click, a key), false for script acting on its own (timers).
+    virtual void OnNewWindow2(bool userInitiated, bool& cancel, WebEngine*& host) = 0;
     // The page asks for a new window showing url. Set host to the engine that shows it, or
     // cancel = true when the listener has taken care of it (or refuses it).
-    virtual void OnNewWindow3(const std::u16string& url, bool& cancel, WebEngine*& host) = 0;
-    // The process rendering the page went away; the page is blank until Refresh reloads it.
+    virtual void OnNewWindow3(bool userInitiated, const std::u16string& url, bool& cancel, WebEngine*& host) = 0;
+    // The process rendering the page went away. The engine has already asked for a page that
+    // says so in its place (a navigation the listener starts now wins over it); Refresh loads
+    // the lost page again.
     virtual void OnWebProcessTerminated(WebProcessExit reason) = 0;
     // Script of the top-level document at url, which lies in the external scope, called
     // window.external.method(args); the result answers it. By default nothing is offered.
@@ -93,7 +96,8 @@ public:
     virtual bool GoBack() = 0;
     // Starts going one step forward in history; false (and nothing happens) when there is no page.
     virtual bool GoForward() = 0;
-    // Stops the current load; the page shown so far stays.
+    // Stops the current load; the page shown so far stays. A page whose process no longer
+    // answers (script in an endless loop) is ended instead, and the page saying so shown.
     virtual void Stop() = 0;
     // Reloads the current page, also after the web process went away.
     virtual void Refresh() = 0;

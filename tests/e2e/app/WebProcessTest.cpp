@@ -3,47 +3,17 @@
 
 #include "tests/e2e/app/ProgramUnderTest.h"
 #include "tests/e2e/support/PageServer.h"
+#include "tests/e2e/support/ProcessTable.h"
 #include "tests/e2e/support/WaitUntil.h"
 #include "tests/e2e/support/XvfbDisplay.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace qx::e2e {
 namespace {
-
-// The web processes among the program's descendants.
-int WebProcessesUnder(pid_t root) {
-    std::map<pid_t, pid_t> parents;
-    std::map<pid_t, std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string pid = entry.path().filename();
-        if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        std::getline(stat, line);
-        const std::size_t open = line.find('('), close = line.rfind(')');
-        if (open == std::string::npos || close == std::string::npos) continue;
-        names[std::stoi(pid)] = line.substr(open + 1, close - open - 1);
-        parents[std::stoi(pid)] = std::atoi(line.c_str() + close + 4);
-    }
-    int count = 0;
-    for (const auto& [pid, name] : names) {
-        if (name.rfind("WebKitWebProces", 0) != 0) continue;
-        for (pid_t up = parents[pid]; up > 1; up = parents[up]) {
-            if (up == root) {
-                ++count;
-                break;
-            }
-        }
-    }
-    return count;
-}
 
 struct ProcessCase {
     const char* name;
@@ -71,9 +41,9 @@ TEST_P(WebProcessTest, PagesRunInAProcessEachOrAllInOneWhenAskedTo) {
         << server.Hits("/done") << " of " << kTabs << " pages loaded";
     const pid_t pid = program.Pid();
     if (GetParam().shared) {
-        EXPECT_EQ(WebProcessesUnder(pid), 1);
+        EXPECT_EQ(WebProcessesUnder(pid).size(), 1u);
     } else {
-        EXPECT_GE(WebProcessesUnder(pid), kTabs);
+        EXPECT_GE(WebProcessesUnder(pid).size(), static_cast<std::size_t>(kTabs));
     }
     EXPECT_TRUE(program.IsRunning());
 }

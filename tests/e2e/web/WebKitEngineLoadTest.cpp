@@ -1,6 +1,8 @@
 #include "platform/backend/headless/web/ManualWebClock.h"
 #include "platform/backend/headless/web/ScriptedWebEngine.h"
 #include "platform/webcontrol/WebErrorPage.h"
+#include "tests/e2e/support/HostilePages.h"
+#include "tests/e2e/support/ProcessTable.h"
 #include "tests/e2e/web/WebKitEngineFixture.h"
 
 #include <gmock/gmock.h>
@@ -207,19 +209,48 @@ TEST_F(WebKitEngineTest, UntrustedCertificateShowsTheErrorPage) {
     EXPECT_EQ(engine->LocationURL(), W(url));
 }
 
-TEST_F(WebKitEngineTest, PageWhoseProcessDiedReloadsOnRefresh) {
+TEST_F(WebKitEngineTest, PageWhoseProcessDiedShowsTheCrashPageAndReloadsOnRefresh) {
     server.AddPage("/a", SimplePage("Page A"));
     engine->Navigate(W(Url("/a")));
     ASSERT_TRUE(WaitFor("DocumentComplete " + Url("/a")));
 
-    webkit_web_view_terminate_web_process(engine->WebView());
+    // The fixture's engine is the only one, so every web process of this test is its.
+    const std::vector<pid_t> processes = e2e::WebProcessesUnder(getpid());
+    ASSERT_FALSE(processes.empty());
+    for (const pid_t pid : processes) kill(pid, SIGKILL);
     ASSERT_TRUE(WaitFor("WebProcessTerminated"));
-    EXPECT_EQ(engine->Title(), std::nullopt);
+    ASSERT_TRUE(e2e::WaitUntil([&] { return engine->Title() == kCrashPageTitle; }));
     EXPECT_EQ(engine->LocationURL(), W(Url("/a")));
+    EXPECT_EQ(server.Hits("/a"), 1) << "the crash page loads nothing";
 
     engine->Refresh();
-    ASSERT_TRUE(WaitFor("DocumentComplete " + Url("/a"), nullptr, 2));
     ASSERT_TRUE(e2e::WaitUntil([&] { return engine->Title() == u"Page A"; }));
+    EXPECT_EQ(server.Hits("/a"), 2);
+}
+
+TEST_F(WebKitEngineTest, StopEndsAPageStuckInScript) {
+    // A synchronous request holds the page from before the server sees it until the loop.
+    server.AddPage("/stuck", SimplePage("Stuck", e2e::StuckScript()));
+    server.AddPage("/looping", "", "text/plain");
+    engine->Navigate(W(Url("/stuck")));
+    ASSERT_TRUE(e2e::WaitUntil([&] { return server.Hits("/looping") == 1; }));
+
+    engine->Stop();
+    ASSERT_TRUE(WaitFor("WebProcessTerminated"));
+    ASSERT_TRUE(e2e::WaitUntil([&] { return engine->Title() == kCrashPageTitle; }));
+
+    engine->Refresh();
+    ASSERT_TRUE(e2e::WaitUntil([&] { return server.Hits("/stuck") == 2; }));
+}
+
+TEST_F(WebKitEngineTest, StopLeavesAPageThatAnswersAlone) {
+    server.AddPage("/a", SimplePage("Page A"));
+    engine->Navigate(W(Url("/a")));
+    ASSERT_TRUE(WaitFor("DocumentComplete " + Url("/a")));
+    engine->Stop();
+    // Longer than a page has to answer a stop.
+    EXPECT_FALSE(e2e::WaitUntil([&] { return Saw(events, "WebProcessTerminated"); }, std::chrono::seconds(4)));
+    EXPECT_EQ(engine->Title(), u"Page A");
 }
 
 // The page dialog may close its tab from inside any event of the engine.

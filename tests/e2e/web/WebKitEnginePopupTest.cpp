@@ -34,6 +34,7 @@ TEST_F(WebKitEngineTest, PopupOpenedWhileThePageLoadsArrivesAsNewWindow3WithItsA
     ASSERT_TRUE(WaitFor("NewWindow3 " + Url("/target")));
     EXPECT_EQ(requested, W(Url("/target")));
     EXPECT_TRUE(busyAtRequest);
+    EXPECT_FALSE(events.lastNewWindowUserInitiated) << "script opened it by itself";
 
     server.ReleaseHeld();
     ASSERT_TRUE(WaitFor("DocumentComplete " + Url("/opener")));

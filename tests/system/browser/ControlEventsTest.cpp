@@ -86,15 +86,29 @@ TEST_F(ControlEventsTest, NewWindowAnswersReachTheEngine) {
 
     bool cancel = false;
     WebEngine* chosen = nullptr;
-    stubs[0]->listener->OnNewWindow2(cancel, chosen);
+    stubs[0]->listener->OnNewWindow2(true, cancel, chosen);
     EXPECT_FALSE(cancel);
     EXPECT_EQ(chosen, stubs[1]) << "the control named in ppDisp shows the window";
 
     chosen = nullptr;
-    stubs[0]->listener->OnNewWindow3(u"http://pop.test/", cancel, chosen);
+    stubs[0]->listener->OnNewWindow3(true, u"http://pop.test/", cancel, chosen);
     EXPECT_TRUE(cancel);
     EXPECT_EQ(chosen, stubs[1]);
     EXPECT_EQ(frame.notices.back().url, u"http://pop.test/");
+}
+
+TEST_F(ControlEventsTest, NewWindowsTheUserDidNotAskForAreRefusedWithoutAnEvent) {
+    OpenPage(1);
+    frame.notices.clear();
+    bool cancel = false;
+    WebEngine* chosen = nullptr;
+    stubs[0]->listener->OnNewWindow2(false, cancel, chosen);
+    EXPECT_TRUE(cancel);
+    cancel = false;
+    stubs[0]->listener->OnNewWindow3(false, u"http://pop.test/", cancel, chosen);
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(chosen, nullptr);
+    EXPECT_TRUE(frame.notices.empty());
 }
 
 }  // namespace

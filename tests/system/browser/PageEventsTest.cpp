@@ -95,8 +95,8 @@ TEST_F(BrowserHostTest, APageClosedFromInsideEachOfItsNotificationsLeavesNothing
             if (!closed) {
                 qx::web::ScriptedWebEngine& engine = EngineOf(page);
                 engine.HoverLink(u"http://a.test/next");
-                if (!closed) engine.RequestPopup(u"http://pop.test/");
-                if (!closed) engine.RequestPopup(std::nullopt);
+                if (!closed) engine.RequestPopup(u"http://pop.test/", true);
+                if (!closed) engine.RequestPopup(std::nullopt, true);
             }
             clock.Advance(1000);
             frame.onNotice = nullptr;

@@ -1,5 +1,6 @@
-// New windows: a page's pop-up while it loads is refused by the page dialog itself; afterwards
-// the main window gets the request, and the control it names in ppDisp shows the new window.
+// New windows: a window the page opens by script alone is refused by the control; one the user
+// asked for while the page loads is refused by the page dialog itself; afterwards the main window
+// gets the request, and the control it names in ppDisp shows the new window.
 
 #include "BrowserHostTest.h"
 
@@ -35,10 +36,10 @@ public:
 
 class PopupRuleTest : public BrowserHostTest {
 protected:
-    // The opener loads from 0 to 300 ms and asks for a window at atMs.
+    // The opener loads from 0 to 300 ms and asks for a window at atMs, on the user's click.
     void AddOpener(std::uint32_t atMs, std::optional<std::u16string> url) {
         auto opener = Page(u"Opener");
-        opener.popups.push_back({atMs, std::move(url)});
+        opener.popups.push_back({atMs, std::move(url), true});
         web.AddPage(kOpener, opener);
         web.AddPage(kPopup, Page(u"Popup"));
     }
@@ -58,6 +59,31 @@ TEST_F(PopupRuleTest, PopupOpenedWhileThePageLoadsIsRefusedWithoutANotification)
     EXPECT_EQ(Count(PN_NEWWINDOW3), 0) << ::testing::PrintToString(frame.notices);
     EXPECT_EQ(web.Requests(), std::vector<std::u16string>{kOpener}) << "nothing loads the pop-up";
     EXPECT_EQ(pages.size(), 1u);
+}
+
+TEST_F(PopupRuleTest, WindowsThePageOpensByScriptAloneAreRefusedBeforeAnyoneIsAsked) {
+    // Fifty windows from timers after the load, with and without an address.
+    auto opener = Page(u"Opener");
+    for (std::uint32_t i = 0; i < 50; ++i) {
+        std::optional<std::u16string> url;
+        if (i % 2 == 0) url = kPopup;
+        opener.popups.push_back({400 + 10 * i, url, false});
+    }
+    web.AddPage(kOpener, opener);
+    web.AddPage(kPopup, Page(u"Popup"));
+    CQXExplorerControlDlg& page = OpenPage(1);
+    int asked = 0;
+    frame.onNotice = [&](NMPAGEEVENT& e) -> LRESULT {
+        if (e.hdr.code == PN_NEWWINDOW2 || e.hdr.code == PN_NEWWINDOW3) ++asked;
+        return 0;
+    };
+
+    Navigate(page, kOpener);
+    clock.Advance(2000);
+
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(web.Requests(), std::vector<std::u16string>{kOpener});
+    EXPECT_EQ(page.m_wndBrowser.get_LocationURL(), kOpener);
 }
 
 TEST_F(PopupRuleTest, RefusalWhileBusySetsCancel) {

@@ -156,7 +156,7 @@ TEST_F(MainFrameTest, APageLoadUpdatesTitleAddressAndTabAndAPopupAfterItOpensOne
     page.title = u"Loaded";
     page.commitMs = 10;
     page.loadMs = 20;
-    page.popups.push_back({30, u"http://popup.example/"});
+    page.popups.push_back({30, u"http://popup.example/", true});
     m_web.AddPage(u"http://site.example/", page);
     m_web.AddPage(u"http://popup.example/", web::ScriptedPage{u"Popup", 10, 20});
     Then([&] {

@@ -18,6 +18,8 @@ public:
     std::function<void(const NavigationRequest&, bool& cancel)> onBeforeNavigate;
     std::function<void(bool& cancel, WebEngine*& host)> onNewWindow2;
     std::function<void(const std::u16string& url, bool& cancel, WebEngine*& host)> onNewWindow3;
+    // Whether the user asked for the latest new window requested.
+    bool lastNewWindowUserInitiated = false;
     // Runs after each event has been written down (the line is its argument).
     std::function<void(const std::string& line)> after;
 
@@ -37,11 +39,13 @@ public:
     void OnNavigateError(const std::u16string& url, std::int32_t code) override {
         Add("NavigateError " + Text(url) + " " + std::to_string(code));
     }
-    void OnNewWindow2(bool& cancel, WebEngine*& host) override {
+    void OnNewWindow2(bool userInitiated, bool& cancel, WebEngine*& host) override {
+        lastNewWindowUserInitiated = userInitiated;
         if (onNewWindow2) onNewWindow2(cancel, host);
         Add("NewWindow2");
     }
-    void OnNewWindow3(const std::u16string& url, bool& cancel, WebEngine*& host) override {
+    void OnNewWindow3(bool userInitiated, const std::u16string& url, bool& cancel, WebEngine*& host) override {
+        lastNewWindowUserInitiated = userInitiated;
         if (onNewWindow3) onNewWindow3(url, cancel, host);
         Add("NewWindow3 " + Text(url));
     }

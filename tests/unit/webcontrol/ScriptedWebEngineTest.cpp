@@ -243,16 +243,18 @@ TEST_F(ScriptedWebEngineTest, NewNavigationEndsTheLoadUnderWay) {
 
 TEST_F(ScriptedWebEngineTest, PopupsArriveWhileLoadingAndAfterwardsWithTheBusyStateOfTheirMoment) {
     ScriptedPage page = Page(u"Pops", 0, 20);
-    page.popups = {{5, u"http://pop.test/early"}, {20, std::nullopt}, {40, u"http://pop.test/late"}};
+    page.popups = {{5, u"http://pop.test/early"}, {20, std::nullopt, true}, {40, u"http://pop.test/late", true}};
     web.AddPage(kA, page);
     std::vector<std::string> seen;
+    const auto asked = [&] { return std::string(events.lastNewWindowUserInitiated ? " clicked" : " by script"); };
     events.onNewWindow3 = [&](const std::u16string& url, bool&, WebEngine*&) {
-        seen.push_back(WideToUtf8(url) + (engine->IsBusy() ? " busy" : " idle"));
+        seen.push_back(WideToUtf8(url) + (engine->IsBusy() ? " busy" : " idle") + asked());
     };
-    events.onNewWindow2 = [&](bool&, WebEngine*&) { seen.push_back(engine->IsBusy() ? "none busy" : "none idle"); };
+    events.onNewWindow2 = [&](bool&, WebEngine*&) { seen.push_back((engine->IsBusy() ? "none busy" : "none idle") + asked()); };
 
     LoadNow(kA);
-    EXPECT_THAT(seen, ElementsAre("http://pop.test/early busy", "none idle", "http://pop.test/late idle"));
+    EXPECT_THAT(seen, ElementsAre("http://pop.test/early busy by script", "none idle clicked",
+                                  "http://pop.test/late idle clicked"));
 }
 
 TEST_F(ScriptedWebEngineTest, PopupsOfAPageLeftBehindNeverFire) {
@@ -274,7 +276,7 @@ TEST_F(ScriptedWebEngineTest, FreshHostShowsThePopupItsOwnWay) {
     LoadNow(kA);
 
     // With an address, the new window loads it and asks its own listener first.
-    engine->RequestPopup(kB);
+    engine->RequestPopup(kB, true);
     clock.Advance(100);
     EXPECT_EQ(hostEvents.events.front(), "BeforeNavigate http://b.test/");
     EXPECT_EQ(host.LocationURL(), kB);
@@ -284,7 +286,7 @@ TEST_F(ScriptedWebEngineTest, FreshHostShowsThePopupItsOwnWay) {
     RecordingListener blankEvents;
     blank.SetListener(&blankEvents);
     events.onNewWindow2 = [&](bool&, WebEngine*& out) { out = &blank; };
-    engine->RequestPopup(std::nullopt);
+    engine->RequestPopup(std::nullopt, true);
     clock.Advance(100);
     EXPECT_THAT(blankEvents.WithoutProgress(), ElementsAre("DownloadBegin", "NavigateComplete about:blank",
                                                            "DownloadComplete", "DocumentComplete about:blank"));
@@ -297,7 +299,7 @@ TEST_F(ScriptedWebEngineTest, HostThatShowedPagesIsSentToTheAddressAndRefusalOpe
     LoadNow(kA);
 
     events.onNewWindow3 = [&](const std::u16string&, bool&, WebEngine*& out) { out = &host; };
-    engine->RequestPopup(kB);
+    engine->RequestPopup(kB, true);
     clock.Advance(100);
     EXPECT_EQ(host.LocationURL(), kB);
     EXPECT_THAT(host.History(), ElementsAre(kC, kB));
@@ -306,12 +308,12 @@ TEST_F(ScriptedWebEngineTest, HostThatShowedPagesIsSentToTheAddressAndRefusalOpe
         out = &host;
         cancel = true;
     };
-    engine->RequestPopup(kD);
+    engine->RequestPopup(kD, true);
     clock.Advance(100);
     EXPECT_EQ(host.LocationURL(), kB);
 }
 
-TEST_F(ScriptedWebEngineTest, CrashedProcessLeavesABlankPageThatRefreshBringsBack) {
+TEST_F(ScriptedWebEngineTest, CrashedProcessShowsTheCrashPageThatRefreshReplacesWithTheLostPage) {
     web.AddPage(kB, Page(u"Page B", 0, 50));
     LoadNow(kA);
     engine->Navigate(kB);
@@ -319,12 +321,16 @@ TEST_F(ScriptedWebEngineTest, CrashedProcessLeavesABlankPageThatRefreshBringsBac
     events.events.clear();
 
     engine->CrashWebProcess();
-    clock.Advance(100);
-    EXPECT_THAT(events.events, ElementsAre("WebProcessTerminated", "Title \"\""));
-    EXPECT_FALSE(engine->IsBusy());
     EXPECT_EQ(engine->Title(), std::nullopt);
-    EXPECT_EQ(engine->LocationURL(), kB);
     EXPECT_FALSE(engine->ExecCommand(WebCommand::Print));
+    clock.Advance(100);
+    const std::string crashTitle = "Title \"" + WideToUtf8(kCrashPageTitle) + "\"";
+    EXPECT_THAT(events.WithoutProgress(),
+                ElementsAre("WebProcessTerminated", "DownloadBegin", "Title \"\"", "NavigateComplete http://b.test/",
+                            crashTitle, "DownloadComplete", "DocumentComplete http://b.test/"));
+    EXPECT_FALSE(engine->IsBusy());
+    EXPECT_EQ(engine->LocationURL(), kB);
+    EXPECT_THAT(engine->History(), ElementsAre(kA, kB));
 
     engine->Refresh();
     clock.Advance(100);

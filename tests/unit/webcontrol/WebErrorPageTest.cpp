@@ -22,5 +22,16 @@ TEST(WebErrorPage, AnAddressCannotInjectMarkup) {
     EXPECT_NE(page.find("&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;&amp;&#39;"), std::string::npos);
 }
 
+TEST(WebErrorPage, CrashPageNamesTheAddressAndSaysWhyForEveryExit) {
+    for (const WebProcessExit exit : {WebProcessExit::Crashed, WebProcessExit::ExceededMemory, WebProcessExit::Unresponsive}) {
+        const std::string page = BuildCrashPage(u"http://127.0.0.1/<a>", exit);
+        EXPECT_NE(page.find("<title>" + WideToUtf8(kCrashPageTitle) + "</title>"), std::string::npos);
+        EXPECT_NE(page.find("http://127.0.0.1/&lt;a&gt;"), std::string::npos);
+        EXPECT_EQ(page.find("<a>"), std::string::npos);
+        EXPECT_NE(page.find("原因 (reason): "), std::string::npos);
+        EXPECT_EQ(page.find("原因 (reason): </p>"), std::string::npos) << "every exit has a reason";
+    }
+}
+
 }  // namespace
 }  // namespace qx::web

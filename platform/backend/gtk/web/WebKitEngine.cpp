@@ -93,7 +93,8 @@ std::u16string RequestHeaders(WebKitURIRequest* request) {
 WebProcessExit ExitOf(WebKitWebProcessTerminationReason reason) {
     switch (reason) {
     case WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT: return WebProcessExit::ExceededMemory;
-    case WEBKIT_WEB_PROCESS_TERMINATED_BY_API: return WebProcessExit::TerminatedByApi;
+    // Only Stop ends a process, and only one that no longer answers.
+    case WEBKIT_WEB_PROCESS_TERMINATED_BY_API: return WebProcessExit::Unresponsive;
     default: return WebProcessExit::Crashed;
     }
 }
@@ -117,6 +118,7 @@ WebKitEngine::WebKitEngine() {
 
 WebKitEngine::~WebKitEngine() {
     m_alive.reset();
+    if (m_nStopProbeTimer) g_source_remove(m_nStopProbeTimer);
     if (m_pSaveDialog) gtk_widget_destroy(m_pSaveDialog);
     if (m_pPrintDialog) gtk_widget_destroy(m_pPrintDialog);
     if (m_pFullscreenWindow) CloseFullscreenWindow(m_pFullscreenWindow, m_pRoot);
@@ -175,6 +177,7 @@ void WebKitEngine::AttachView(WebKitWebView* view) {
     g_signal_connect(view, "leave-fullscreen", G_CALLBACK(OnLeaveFullscreen), this);
     AnswerPageRequests(view);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(OnProcessTerminated), this);
+    g_signal_connect(view, "notify::is-web-process-responsive", G_CALLBACK(OnResponsive), this);
     m_pFindBar->SetView(view);
     SetDownloadStatusReport(view, [this, alive = std::weak_ptr<bool>(m_alive)](const std::u16string& text) {
         if (!alive.expired()) Raise([&](WebEngineListener& l) { l.OnStatusTextChange(text); });
@@ -210,7 +213,10 @@ bool WebKitEngine::GoForward() {
     return true;
 }
 
-void WebKitEngine::Stop() { webkit_web_view_stop_loading(m_pView); }
+void WebKitEngine::Stop() {
+    webkit_web_view_stop_loading(m_pView);
+    if (m_bHasDocument && m_nStopProbeTimer == 0) ProbeAfterStop();
+}
 
 void WebKitEngine::Refresh() { webkit_web_view_reload(m_pView); }
 
@@ -369,6 +375,16 @@ void WebKitEngine::ShowErrorPage(const char* url, const std::string& reason) {
     webkit_web_view_load_alternate_html(m_pView, page.c_str(), url, url);
 }
 
+void WebKitEngine::ShowCrashPage(WebProcessExit reason) {
+    // The page lost is the one shown, else the one being asked for; a reload of the crash page
+    // loads that address again.
+    std::string url = WideToUtf8(m_strLocation);
+    if (url.empty() && webkit_web_view_get_uri(m_pView)) url = webkit_web_view_get_uri(m_pView);
+    if (url.empty()) url = "about:blank";
+    const std::string page = BuildCrashPage(Utf8ToWide(url), reason);
+    webkit_web_view_load_alternate_html(m_pView, page.c_str(), url.c_str(), url.c_str());
+}
+
 void WebKitEngine::RaiseProgress() {
     const auto value = static_cast<std::int32_t>(std::lround(webkit_web_view_get_estimated_load_progress(m_pView) * kProgressMax));
     if (value == m_nLastProgress) return;
@@ -507,9 +523,10 @@ GtkWidget* WebKitEngine::OnCreate(WebKitWebView* view, WebKitNavigationAction* a
     const std::u16string url = Wide(uri);
     bool cancel = false;
     WebEngine* host = nullptr;
+    const bool userInitiated = webkit_navigation_action_is_user_gesture(action);
     const bool alive = hasAddress
-        ? engine->Raise([&](WebEngineListener& l) { l.OnNewWindow3(url, cancel, host); })
-        : engine->Raise([&](WebEngineListener& l) { l.OnNewWindow2(cancel, host); });
+        ? engine->Raise([&](WebEngineListener& l) { l.OnNewWindow3(userInitiated, url, cancel, host); })
+        : engine->Raise([&](WebEngineListener& l) { l.OnNewWindow2(userInitiated, cancel, host); });
     if (!alive || cancel || !host || host == engine) return nullptr;
     // A fresh engine becomes the new window itself, so the opener keeps its hold on it (script
     // that writes into the window it opened). One that has shown pages cannot be related to
@@ -527,7 +544,64 @@ void WebKitEngine::OnProcessTerminated(WebKitWebView*, WebKitWebProcessTerminati
     engine->m_bLoadStarted = false;
     engine->m_bHasDocument = false;
     const WebProcessExit exit = ExitOf(reason);
+    // Asked for before the event goes out, so a navigation the listener starts still wins.
+    engine->ShowCrashPage(exit);
     engine->Raise([&](WebEngineListener& l) { l.OnWebProcessTerminated(exit); });
+}
+
+void WebKitEngine::OnResponsive(GObject*, GParamSpec*, gpointer self) {
+    const SignalScope scope;
+    auto* engine = static_cast<WebKitEngine*>(self);
+    if (webkit_web_view_get_is_web_process_responsive(engine->m_pView)) return;
+    const std::u16string text = u"网页没有响应，按停止按钮可结束它 (the page is not responding; Stop ends it)";
+    engine->m_strStatus = text;
+    engine->Raise([&](WebEngineListener& l) { l.OnStatusTextChange(text); });
+}
+
+// --- Stopping a page that does not answer ---
+
+namespace {
+
+// How long a stopped page has to answer a trivial script before it counts as hung.
+constexpr guint kStopAnswerMs = 3000;
+
+struct StopProbe {
+    std::weak_ptr<bool> alive;
+    WebKitEngine* engine;
+};
+
+}  // namespace
+
+// A page stuck in script never sees the stop; it answers nothing at all. So Stop also asks the
+// page to evaluate a constant, and a page that has not answered in time is ended.
+void WebKitEngine::ProbeAfterStop() {
+    webkit_web_view_evaluate_javascript(m_pView, "0", -1, nullptr, nullptr, nullptr, OnStopProbeAnswered,
+                                        new StopProbe{m_alive, this});
+    m_nStopProbeTimer = g_timeout_add_full(G_PRIORITY_DEFAULT, kStopAnswerMs, OnStopProbeTimeout,
+                                           new StopProbe{m_alive, this},
+                                           [](gpointer probe) { delete static_cast<StopProbe*>(probe); });
+}
+
+void WebKitEngine::OnStopProbeAnswered(GObject* view, GAsyncResult* result, gpointer data) {
+    const std::unique_ptr<StopProbe> probe(static_cast<StopProbe*>(data));
+    GError* error = nullptr;
+    if (JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, &error)) {
+        g_object_unref(value);
+    }
+    // An error is an answer too (the page went on to another document, or the script failed).
+    if (error) g_error_free(error);
+    if (probe->alive.expired() || probe->engine->m_nStopProbeTimer == 0) return;
+    g_source_remove(probe->engine->m_nStopProbeTimer);
+    probe->engine->m_nStopProbeTimer = 0;
+}
+
+gboolean WebKitEngine::OnStopProbeTimeout(gpointer data) {
+    auto* probe = static_cast<StopProbe*>(data);
+    if (probe->alive.expired()) return G_SOURCE_REMOVE;
+    WebKitEngine* engine = probe->engine;
+    engine->m_nStopProbeTimer = 0;
+    if (engine->m_pView) webkit_web_view_terminate_web_process(engine->m_pView);
+    return G_SOURCE_REMOVE;
 }
 
 }  // namespace qx::web

@@ -12,8 +12,11 @@
 //   load-changed FINISHED            DownloadComplete, then DocumentComplete unless it failed
 //   load-failed / TLS errors         NavigateError, and the error page in place of the page
 //   mouse-target-changed             StatusTextChange (a link's address; empty off links)
-//   create                           NewWindow3 with the address, NewWindow2 without one
-//   web-process-terminated           WebProcessTerminated
+//   create                           NewWindow3 with the address, NewWindow2 without one, each
+//                                    saying whether the user asked for it
+//   web-process-terminated           the crash page, then WebProcessTerminated
+//   is-web-process-responsive off    StatusTextChange saying so; a page that has not answered
+//                                    3 s after Stop is ended (the crash page)
 //   is-loading                       IsBusy (from the load's start to its end)
 //   scroll-event with Ctrl           zoom a step in or out (ZoomPercent)
 //   enter-/leave-fullscreen          the page moves into a window covering the screen and back
@@ -73,6 +76,7 @@ private:
     bool CanBecomePopup() const;
     GtkWidget* BecomePopupOf(WebKitWebView* opener);
     void ShowErrorPage(const char* url, const std::string& reason);
+    void ShowCrashPage(WebProcessExit reason);
     void RaiseProgress();
     std::optional<ScriptCallResult> RaiseExternalCall(const std::u16string& method, const std::vector<ScriptValue>& args);
 
@@ -96,6 +100,10 @@ private:
     static gboolean OnEnterFullscreen(WebKitWebView* view, gpointer self);
     static gboolean OnLeaveFullscreen(WebKitWebView* view, gpointer self);
     static void OnProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer self);
+    static void OnResponsive(GObject* view, GParamSpec* spec, gpointer self);
+    void ProbeAfterStop();
+    static void OnStopProbeAnswered(GObject* view, GAsyncResult* result, gpointer probe);
+    static gboolean OnStopProbeTimeout(gpointer probe);
 
     WebEngineListener* m_pListener = nullptr;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
@@ -117,6 +125,7 @@ private:
     bool m_bLoadStarted = false;
     bool m_bLoadCommitted = false;
     bool m_bLoadFailed = false;
+    guint m_nStopProbeTimer = 0;  // while a stopped page has not answered yet
     std::int32_t m_nLastProgress = -1;
     std::u16string m_strLocation;
     std::u16string m_strStatus;

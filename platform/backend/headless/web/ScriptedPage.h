@@ -13,6 +13,7 @@ namespace qx::web {
 struct ScriptedPopup {
     std::uint32_t atMs = 0;               // not before the document has arrived
     std::optional<std::u16string> url;    // nullopt: a window without an address
+    bool userInitiated = false;           // opened by the user's click, not by script alone
 };
 
 struct ScriptedPage {

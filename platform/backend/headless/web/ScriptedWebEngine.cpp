@@ -110,7 +110,8 @@ void ScriptedWebEngine::StartRequest(Request request) {
 }
 
 void ScriptedWebEngine::BeginLoad(Request request) {
-    const bool asksPolicy = request.kind != LoadKind::ErrorPage && request.kind != LoadKind::BlankPopup;
+    const bool asksPolicy = request.kind != LoadKind::ErrorPage && request.kind != LoadKind::CrashPage &&
+                            request.kind != LoadKind::BlankPopup;
     if (asksPolicy) {
         const NavigationRequest navigation{request.url, {}, {}, std::nullopt};
         bool cancel = false;
@@ -129,6 +130,7 @@ void ScriptedWebEngine::BeginLoad(Request request) {
     load->request = std::move(request);
     switch (load->request.kind) {
     case LoadKind::ErrorPage: load->page.title = kErrorPageTitle; break;
+    case LoadKind::CrashPage: load->page.title = kCrashPageTitle; break;
     case LoadKind::BlankPopup: break;
     default: load->page = m_web.Lookup(load->request.url); break;
     }
@@ -171,8 +173,8 @@ void ScriptedWebEngine::Commit() {
     m_nAlertsShown += static_cast<int>(page.alerts.size());
     for (const ScriptedPopup& popup : page.popups) {
         const std::uint32_t delay = popup.atMs > page.commitMs ? popup.atMs - page.commitMs : 0;
-        After(delay, [this, document, url = popup.url] {
-            if (document == m_nDocument) RequestPopup(url);
+        After(delay, [this, document, popup] {
+            if (document == m_nDocument) RequestPopup(popup.url, popup.userInitiated);
         });
     }
     const std::u16string title = page.title;
@@ -252,12 +254,12 @@ void ScriptedWebEngine::OpenAsPopup(const std::optional<std::u16string>& url) {
     }
 }
 
-void ScriptedWebEngine::RequestPopup(const std::optional<std::u16string>& url) {
+void ScriptedWebEngine::RequestPopup(const std::optional<std::u16string>& url, bool userInitiated) {
     if (!m_bHasDocument) return;
     bool cancel = false;
     WebEngine* host = nullptr;
-    const bool alive = url ? Raise([&](WebEngineListener& l) { l.OnNewWindow3(*url, cancel, host); })
-                           : Raise([&](WebEngineListener& l) { l.OnNewWindow2(cancel, host); });
+    const bool alive = url ? Raise([&](WebEngineListener& l) { l.OnNewWindow3(userInitiated, *url, cancel, host); })
+                           : Raise([&](WebEngineListener& l) { l.OnNewWindow2(userInitiated, cancel, host); });
     if (!alive || cancel || !host || host == this) return;
     // A fresh engine becomes the new window itself; one that has shown pages already can only
     // be sent to the address.
@@ -300,18 +302,20 @@ std::optional<ScriptCallResult> ScriptedWebEngine::CallExternal(const std::u16st
 }
 
 void ScriptedWebEngine::CrashWebProcess() {
+    // The page lost is the one shown, else the one being asked for.
+    std::u16string lost = m_strLocation;
     if (m_pLoad) {
+        if (lost.empty()) lost = m_pLoad->request.url;
         for (const WebClock::TimerId id : m_pLoad->timers) CancelTimer(id);
         m_pLoad.reset();
         ++m_nLoadGeneration;
     }
+    if (lost.empty()) lost = u"about:blank";
     m_bHasDocument = false;
     ++m_nDocument;
-    if (!Raise([](WebEngineListener& l) { l.OnWebProcessTerminated(WebProcessExit::Crashed); })) return;
-    if (!m_strTitle.empty()) {
-        m_strTitle.clear();
-        Raise([](WebEngineListener& l) { l.OnTitleChange(std::u16string()); });
-    }
+    // Asked for before the event goes out, so a navigation the listener starts still wins.
+    StartRequest({lost, LoadKind::CrashPage});
+    Raise([](WebEngineListener& l) { l.OnWebProcessTerminated(WebProcessExit::Crashed); });
 }
 
 }  // namespace qx::web

@@ -48,9 +48,11 @@ public:
     void SetStatusText(const std::optional<std::u16string>& text);
     // The page's script changes its title, null included.
     void SetDocumentTitle(const std::optional<std::u16string>& title);
-    // The page's script asks for a new window now; ignored while there is no document.
-    void RequestPopup(const std::optional<std::u16string>& url);
-    // The process rendering the page dies: the load ends without events, the page goes blank.
+    // The page asks for a new window now, on the user's click or by script alone; ignored while
+    // there is no document.
+    void RequestPopup(const std::optional<std::u16string>& url, bool userInitiated);
+    // The process rendering the page dies: the load ends without events, and the crash page
+    // comes in place of the page.
     void CrashWebProcess();
     // The shown top-level document's script calls window.external.method(args) and waits for
     // the answer; nullopt when that document sees no window.external (no document, not under
@@ -68,7 +70,7 @@ public:
     int HistoryIndex() const { return m_nHistoryIndex; }
 
 private:
-    enum class LoadKind { Normal, Back, Forward, Reload, ErrorPage, BlankPopup };
+    enum class LoadKind { Normal, Back, Forward, Reload, ErrorPage, CrashPage, BlankPopup };
 
     struct Request {
         std::u16string url;
@@ -92,7 +94,6 @@ private:
     void FailBeforeCommit();
     void EndLoad(bool raiseComplete);
     void EnterHistory(const Request& request);
-    void FirePopup(std::uint64_t document, const std::optional<std::u16string>& url);
     bool IsFresh() const;
     void OpenAsPopup(const std::optional<std::u16string>& url);
 
