@@ -61,7 +61,8 @@ HRESULT Store(std::string_view strName, std::u16string_view strKey, DISPPARAMS* 
                     hr == DISP_E_TYPEMISMATCH ? u"the value must be text" : u"exactly one value is needed",
                     pVarResult, pExcepInfo);
     }
-    WriteSetting(SettingsDatabasePath(), strKey, *value, kScriptCallBusyTimeoutMs);
+    // Where the program folder is read-only (installed), the user's copy takes the write.
+    WriteSetting(SettingsDatabasePathForWriting(), strKey, *value, kScriptCallBusyTimeoutMs);
     SetResult(pVarResult, true);
     return S_OK;
 }
