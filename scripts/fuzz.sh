@@ -9,7 +9,7 @@ qx_install_missing
 
 seconds=${1:-60}
 shift || true
-all=(fuzz_profile fuzz_skin_values fuzz_stored_text fuzz_web_address fuzz_png)
+all=(fuzz_profile fuzz_skin_values fuzz_stored_text fuzz_web_address fuzz_png fuzz_bridge)
 if [ $# -gt 0 ]; then targets=("$@"); else targets=("${all[@]}"); fi
 dir="$QX_ROOT/build-fuzz"
 seeds="$QX_ROOT/tests/fuzz/corpus"
