@@ -5,6 +5,7 @@
 // the first. Runs a copy of the program folder whose start page (what a new tab opens) is the
 // benchmark's own page on 127.0.0.1.
 
+#include "bench/Shell.h"
 #include "tests/e2e/support/PageServer.h"
 
 #include <fcntl.h>
@@ -27,6 +28,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using qx::bench::Run;
 
 const std::string kCaptionPrefix = "栎木网络互联测试版 - ";
 // Tab pages report themselves loaded; the travelling page goes on to the next one until told
@@ -42,16 +44,6 @@ addEventListener('load', () => {
   fetch('/travel-done').then(() => { if (n < limit) location.href = '/travel?n=' + (n + 1) + '&limit=' + limit; });
 });
 </script></body></html>)";
-
-std::string Run(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
-        pclose(pipe);
-    }
-    return out;
-}
 
 bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;

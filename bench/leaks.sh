@@ -7,24 +7,9 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh"
 qx_install_missing
 
-build="$QX_ROOT/build"
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-cmake -S "$QX_ROOT" -B "$build" -G Ninja "${launcher[@]}" -DQX_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target qxbrowser qx_dist qx_settings_database qx_bench_leaks
-
-scratch=$(mktemp -d)
-xvfb_pid=""
-finish() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap finish EXIT
-
-if [ -z "${DISPLAY:-}" ]; then
-  qx_start_xvfb 1920x1080x24 "$scratch"
-  echo "No display: measuring on a screen of its own, $DISPLAY (Xvfb)"
-fi
+source "$QX_ROOT/bench/common.sh"
+qx_bench_build qxbrowser qx_dist qx_settings_database qx_bench_leaks
+qx_bench_screen
 
 "$build/bench/qx_bench_leaks" --program-folder="$build/bin" \
   --tabs="${QX_LEAK_TABS:-200}" --navigations="${QX_LEAK_NAVIGATIONS:-500}"

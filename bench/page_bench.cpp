@@ -11,6 +11,7 @@
 
 #include "bench/Median.h"
 #include "bench/ProcessTree.h"
+#include "bench/Shell.h"
 #include "bench/StartupChart.h"
 #include "tests/e2e/support/PageServer.h"
 
@@ -63,16 +64,6 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return done();
-}
-
-std::string Run(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
-        pclose(pipe);
-    }
-    return out;
 }
 
 // One program run: its process, its profile folders and its trace marks as they come.

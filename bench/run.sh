@@ -9,25 +9,9 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh"
 qx_install_missing
 
-build="$QX_ROOT/build"
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-cmake -S "$QX_ROOT" -B "$build" -G Ninja "${launcher[@]}" -DQX_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target qxbrowser qx_bench_floor qx_bench_pages qx_bench_gfx qx_bench_app
-
-scratch=$(mktemp -d)
-xvfb_pid=""
-finish() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap finish EXIT
-
-if [ -z "${DISPLAY:-}" ]; then
-  qx_start_xvfb 1920x1080x24 "$scratch"
-  echo "No display: benchmarking on a screen of its own, $DISPLAY (Xvfb)"
-  export WEBKIT_DISABLE_COMPOSITING_MODE=1
-fi
+source "$QX_ROOT/bench/common.sh"
+qx_bench_build qxbrowser qx_bench_floor qx_bench_pages qx_bench_gfx qx_bench_app
+qx_bench_screen
 
 echo "Google Benchmark suites (skin redraw, size change)..."
 "$build/bench/qx_bench_gfx" --benchmark_filter='BM_LayeredRedraw' --benchmark_format=csv \
