@@ -72,8 +72,9 @@ public:
     virtual ~WindowSystemDelegate() = default;
     // The pointer moved to a screen point.
     virtual void OnPointerMove(POINT screen) = 0;
-    // A button went down. The window system itself tells double clicks by time and distance.
-    virtual void OnPointerPress(POINT screen, MouseButton button) = 0;
+    // A button went down at when (Now()'s clock: the time it happened, which may be well before
+    // it arrives here). The window system itself tells double clicks by these times and distance.
+    virtual void OnPointerPress(POINT screen, MouseButton button, std::uint64_t when) = 0;
     // Instead of OnPointerPress, for a press the native system already knows is the second of a
     // double click.
     virtual void OnPointerDoubleClick(POINT screen, MouseButton button) = 0;

@@ -54,14 +54,14 @@ void PostMouse(HWND hwnd, UINT message, POINT screen) {
     PostMessageW(hwnd, message, State().pointer.buttons, where);
 }
 
-bool IsSecondClick(const PointerState& pointer, UINT down, HWND hwnd, POINT screen) {
+bool IsSecondClick(const PointerState& pointer, UINT down, HWND hwnd, POINT screen, std::uint64_t when) {
     return pointer.hasLastPress && pointer.lastPressMessage == down && pointer.lastPressWindow == hwnd &&
-           Now() - pointer.lastPressTime <= kDoubleClickTime &&
+           when >= pointer.lastPressTime && when - pointer.lastPressTime <= kDoubleClickTime &&
            std::abs(screen.x - pointer.lastPressPoint.x) <= kDoubleClickWidth / 2 &&
            std::abs(screen.y - pointer.lastPressPoint.y) <= kDoubleClickHeight / 2;
 }
 
-void Press(POINT screen, backend::MouseButton button, bool nativeDouble) {
+void Press(POINT screen, backend::MouseButton button, bool nativeDouble, std::uint64_t when) {
     ThreadState& state = State();
     PointerState& pointer = state.pointer;
     pointer.position = screen;
@@ -80,7 +80,7 @@ void Press(POINT screen, backend::MouseButton button, bool nativeDouble) {
     }
     const UINT down = DownMessage(button);
     const bool takesDoubleClicks = (Find(hwnd)->windowClass->style & CS_DBLCLKS) != 0;
-    if (takesDoubleClicks && (nativeDouble || IsSecondClick(pointer, down, hwnd, screen))) {
+    if (takesDoubleClicks && (nativeDouble || IsSecondClick(pointer, down, hwnd, screen, when))) {
         // A third press starts over.
         pointer.hasLastPress = false;
         PostMouse(hwnd, down + kDoubleOffset, screen);
@@ -90,7 +90,7 @@ void Press(POINT screen, backend::MouseButton button, bool nativeDouble) {
     pointer.lastPressMessage = down;
     pointer.lastPressWindow = hwnd;
     pointer.lastPressPoint = screen;
-    pointer.lastPressTime = Now();
+    pointer.lastPressTime = when;
     PostMouse(hwnd, down, screen);
 }
 
@@ -115,8 +115,10 @@ public:
         TrackPointer(screen);
         PostMouse(MouseTarget(screen), WM_MOUSEMOVE, screen);
     }
-    void OnPointerPress(POINT screen, backend::MouseButton button) override { Press(screen, button, false); }
-    void OnPointerDoubleClick(POINT screen, backend::MouseButton button) override { Press(screen, button, true); }
+    void OnPointerPress(POINT screen, backend::MouseButton button, std::uint64_t when) override {
+        Press(screen, button, false, when);
+    }
+    void OnPointerDoubleClick(POINT screen, backend::MouseButton button) override { Press(screen, button, true, Now()); }
     void OnPointerRelease(POINT screen, backend::MouseButton button) override {
         PointerState& pointer = State().pointer;
         pointer.position = screen;

@@ -9,6 +9,7 @@
 #include "platform/backend/gtk/KeyMapping.h"
 #include "platform/base/Strings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qx::backend::gtk {
@@ -81,8 +82,21 @@ gboolean GtkInput::ButtonPress(GtkTopLevel& top, GdkEventButton* event) {
     if (m_lastPress) gdk_event_free(m_lastPress);
     m_lastPress = gdk_event_copy(reinterpret_cast<GdkEvent*>(event));
     if (button == MouseButton::Left) m_leftDown = true;
-    if (WindowSystemDelegate* delegate = Delegate()) delegate->OnPointerPress(ScreenPoint(event->x_root, event->y_root), button);
+    if (WindowSystemDelegate* delegate = Delegate()) {
+        delegate->OnPointerPress(ScreenPoint(event->x_root, event->y_root), button, OnOurClock(event->time));
+    }
     return TRUE;
+}
+
+// A busy main loop takes events late; double clicks must be told by when the presses happened.
+// Events arrive after they happen, so the smallest difference seen between our clock and an
+// event's time is the best estimate of how the two clocks stand.
+std::uint64_t GtkInput::OnOurClock(guint32 eventTime) {
+    const auto now = static_cast<std::int64_t>(m_backend.Now());
+    if (eventTime == GDK_CURRENT_TIME) return static_cast<std::uint64_t>(now);
+    const std::int64_t offset = now - static_cast<std::int64_t>(eventTime);
+    if (!m_clockOffset || offset < *m_clockOffset) m_clockOffset = offset;
+    return static_cast<std::uint64_t>(std::max<std::int64_t>(0, static_cast<std::int64_t>(eventTime) + *m_clockOffset));
 }
 
 gboolean GtkInput::ButtonRelease(GtkTopLevel&, GdkEventButton* event) {

@@ -9,7 +9,9 @@
 
 #include <gtk/gtk.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace qx::backend::gtk {
@@ -55,10 +57,13 @@ private:
     // Tells the window system which modifiers the desktop says are down.
     void ReportModifiers(GdkEventKey* event);
     void ReportKeyDown(GdkEventKey* event, const std::u16string& committed, bool committedSome);
+    // An event's time (the X server's milliseconds) on the backend's clock.
+    std::uint64_t OnOurClock(guint32 eventTime);
     static void OnCommit(GtkIMContext* context, gchar* text, gpointer self);
 
     GtkBackend& m_backend;
     guint32 m_lastTime = GDK_CURRENT_TIME;
+    std::optional<std::int64_t> m_clockOffset;  // our clock minus the server's, at its smallest
     GdkEvent* m_lastPress = nullptr;
     bool m_leftDown = false;
     std::unique_ptr<GtkWindowDrag> m_drag;

@@ -259,8 +259,10 @@ void HeadlessBackend::MovePointer(POINT screen) {
     if (m_delegate) m_delegate->OnPointerMove(screen);
 }
 
-void HeadlessBackend::Press(POINT screen, MouseButton button) {
-    if (m_delegate) m_delegate->OnPointerPress(screen, button);
+void HeadlessBackend::Press(POINT screen, MouseButton button) { PressAt(screen, Now(), button); }
+
+void HeadlessBackend::PressAt(POINT screen, std::uint64_t when, MouseButton button) {
+    if (m_delegate) m_delegate->OnPointerPress(screen, button, when);
 }
 
 void HeadlessBackend::Release(POINT screen, MouseButton button) {

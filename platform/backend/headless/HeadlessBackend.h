@@ -109,6 +109,8 @@ public:
     // and the release ends the move; the program sees neither.
     void MovePointer(POINT screen);
     void Press(POINT screen, MouseButton button = MouseButton::Left);
+    // A press that happened at when (on Now()'s clock), arriving only now.
+    void PressAt(POINT screen, std::uint64_t when, MouseButton button = MouseButton::Left);
     void Release(POINT screen, MouseButton button = MouseButton::Left);
     void Click(POINT screen, MouseButton button = MouseButton::Left);
     // Two clicks at the same point and time.

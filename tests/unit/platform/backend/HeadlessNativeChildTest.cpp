@@ -11,7 +11,7 @@ namespace {
 
 struct RecordingDelegate final : WindowSystemDelegate {
     void OnPointerMove(POINT) override {}
-    void OnPointerPress(POINT, MouseButton) override {}
+    void OnPointerPress(POINT, MouseButton, std::uint64_t) override {}
     void OnPointerDoubleClick(POINT, MouseButton) override {}
     void OnPointerRelease(POINT, MouseButton) override {}
     void OnKeyDown(UINT, char16_t) override {}

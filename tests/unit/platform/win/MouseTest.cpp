@@ -93,6 +93,27 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"TooFar", true, 100, 3, 0, 2}, ClickCase{"ClassWithoutDoubleClicks", false, 0, 0, 0, 2}),
     [](const ::testing::TestParamInfo<ClickCase>& param) { return std::string(param.param.name); });
 
+TEST_F(MouseTest, DoubleClicksAreToldByWhenThePressesHappenedNotWhenTheyArrive) {
+    HWND target = Create(WS_CHILD | WS_VISIBLE, {100, 100, 200, 180}, top, 0, 0, kDoubleClickClass);
+    // 100 ms apart, the second arriving two seconds late (a busy program): a double click.
+    backend.AdvanceClock(1000);
+    backend.PressAt({250, 250}, 1000);
+    backend.Release({250, 250});
+    backend.AdvanceClock(2000);
+    backend.PressAt({250, 250}, 1100);
+    backend.Release({250, 250});
+    PumpPendingMessages();
+    EXPECT_EQ(Count(target, WM_LBUTTONDBLCLK), 1);
+    // 600 ms apart, both arriving at once: two presses.
+    backend.PressAt({250, 250}, 5000);
+    backend.Release({250, 250});
+    backend.PressAt({250, 250}, 5600);
+    backend.Release({250, 250});
+    PumpPendingMessages();
+    EXPECT_EQ(Count(target, WM_LBUTTONDBLCLK), 1);
+    EXPECT_EQ(Count(target, WM_LBUTTONDOWN), 3);
+}
+
 TEST_F(MouseTest, AThirdQuickPressStartsOver) {
     HWND target = Create(WS_CHILD | WS_VISIBLE, {100, 100, 200, 180}, top, 0, 0, kDoubleClickClass);
     backend.DoubleClick({250, 250});
