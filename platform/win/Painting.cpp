@@ -84,9 +84,9 @@ void PresentPendingWindows() {
         Window* window = Find(top);
         if (!window || !window->needsPresent || !(window->style & WS_VISIBLE)) continue;
         // Composed before the mark is cleared: the mark is what tells a kept image is stale.
-        const gfx::Surface& image = ComposedImage(*window);
+        gfx::SurfacePtr image = PresentedImage(*window);
         window->needsPresent = false;
-        TheBackend().Present(top, image);
+        TheBackend().Present(top, std::move(image));
     }
 }
 

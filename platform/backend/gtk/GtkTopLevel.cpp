@@ -207,14 +207,8 @@ void GtkTopLevel::UpdateMapping() {
     }
 }
 
-void GtkTopLevel::Present(const gfx::Surface& image) {
-    auto copy = std::make_shared<gfx::Surface>(image.width(), image.height());
-    cairo_t* cr = cairo_create(copy->cairo());
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, image.cairo(), 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    m_image = std::move(copy);
+void GtkTopLevel::Present(gfx::SurfacePtr image) {
+    m_image = std::move(image);
     m_opaqueImage.reset();
     if (m_style.layered) m_visibleRects = VisibleRegion(*m_image);
     RefreshShape();

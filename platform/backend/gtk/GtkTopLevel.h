@@ -43,7 +43,7 @@ public:
     void Hide();
     void Minimize();
     void Raise(bool activate);
-    void Present(const gfx::Surface& image);
+    void Present(gfx::SurfacePtr image);
     // The visible native children's rectangles (window pixels): they take the mouse and show
     // even where the image is transparent.
     void SetChildRects(std::vector<RECT> rects);
