@@ -117,6 +117,28 @@ TEST_F(LayeredWindowTest, PresentedImageStaysAsItWasThroughTheNextUpdates) {
     for (HDC source : {green, red, blue}) DeleteDC(source);
 }
 
+// A window showing its layered image does not show its surface, which keeps its size through
+// resizes; once the layered style goes, the surface takes the window's size and is painted.
+TEST_F(LayeredWindowTest, SurfaceFollowsTheWindowAgainWhenTheLayeredStyleGoes) {
+    HWND hwnd = CreatePopup({0, 0, 10, 10}, nullptr, WS_EX_LAYERED);
+    HDC source = SourceWith(30, 20, 0, 0, RGB(0, 255, 0));
+    SIZE size{30, 20};
+    POINT from{0, 0};
+    ASSERT_TRUE(UpdateLayeredWindow(hwnd, nullptr, nullptr, &size, source, &from, 0, nullptr, ULW_ALPHA));
+    DeleteDC(source);
+    PumpPendingMessages();
+    EXPECT_EQ(FindWindowRecord(hwnd)->surface->width(), 10);
+
+    ClearLog();
+    SetWindowLongPtrW(hwnd, GWL_EXSTYLE, GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & ~WS_EX_LAYERED);
+    const Window* record = FindWindowRecord(hwnd);
+    EXPECT_EQ(record->surface->width(), 30);
+    EXPECT_EQ(record->surface->height(), 20);
+    PumpPendingMessages();
+    EXPECT_EQ(Count(hwnd, WM_PAINT), 1);
+    EXPECT_EQ(backend.FindWindow(hwnd)->image->width(), 30);
+}
+
 // The skin window redraws its image for every size it is told; the image it hands over is
 // larger than the size it was told while maximised.
 TEST_F(LayeredWindowTest, AnUpdateFromTheWindowsOwnSizeHandlerIsNotAnnouncedAgain) {
