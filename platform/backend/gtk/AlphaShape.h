@@ -15,7 +15,8 @@ namespace qx::backend::gtk {
 std::vector<RECT> VisibleRegion(const gfx::Surface& image);
 
 // A copy in which every pixel that is not fully transparent is fully opaque, in its own colour
-// (the alpha divided out); fully transparent pixels stay transparent.
-gfx::SurfacePtr WithoutTranslucency(const gfx::Surface& image);
+// (the alpha divided out); fully transparent pixels stay transparent. Made in reuse's pixels when
+// no one else holds it.
+gfx::SurfacePtr WithoutTranslucency(const gfx::Surface& image, gfx::SurfacePtr reuse = nullptr);
 
 }  // namespace qx::backend::gtk

@@ -209,7 +209,7 @@ void GtkTopLevel::UpdateMapping() {
 
 void GtkTopLevel::Present(gfx::SurfacePtr image) {
     m_image = std::move(image);
-    m_opaqueImage.reset();
+    m_opaqueStale = true;
     if (m_style.layered) m_visibleRects = VisibleRegion(*m_image);
     RefreshShape();
     gtk_widget_queue_draw(m_window);
@@ -253,7 +253,8 @@ void GtkTopLevel::RefreshShape() {
 const gfx::Surface* GtkTopLevel::ImageToShow() {
     if (!m_image) return nullptr;
     if (ScreenComposites()) return m_image.get();
-    if (!m_opaqueImage) m_opaqueImage = WithoutTranslucency(*m_image);
+    if (!m_opaqueImage || m_opaqueStale) m_opaqueImage = WithoutTranslucency(*m_image, std::move(m_opaqueImage));
+    m_opaqueStale = false;
     return m_opaqueImage.get();
 }
 

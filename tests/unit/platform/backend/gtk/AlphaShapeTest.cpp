@@ -64,5 +64,26 @@ TEST(AlphaShapeTest, TranslucentPixelsShowTheirOwnColourAtFullStrength) {
     EXPECT_EQ(opaque->Pixel(2, 0), 0u);
 }
 
+TEST(AlphaShapeTest, OpaqueCopyReusesOnlyPixelsNoOneElseHolds) {
+    gfx::Surface first(3, 1);
+    Fill(first, {0, 0, 3, 1}, 1.0);
+    gfx::SurfacePtr opaque = WithoutTranslucency(first);
+    gfx::Surface second(2, 1);
+    Fill(second, {1, 0, 2, 1}, 0.5);
+    // Reused: what the first copy held shows nowhere in the second.
+    const gfx::Surface* before = opaque.get();
+    opaque = WithoutTranslucency(second, std::move(opaque));
+    EXPECT_EQ(opaque.get(), before);
+    EXPECT_EQ(opaque->width(), 2);
+    EXPECT_EQ(opaque->Pixel(0, 0), 0u);
+    EXPECT_EQ(opaque->Pixel(1, 0), 0xFFFF0000u);
+    // Held elsewhere: left as it is.
+    const gfx::SurfacePtr held = opaque;
+    const gfx::SurfacePtr third = WithoutTranslucency(first, opaque);
+    EXPECT_NE(third, held);
+    EXPECT_EQ(held->Pixel(0, 0), 0u);
+    EXPECT_EQ(third->Pixel(0, 0), 0xFFFF0000u);
+}
+
 }  // namespace
 }  // namespace qx::backend::gtk
