@@ -32,7 +32,39 @@ void RunsOf(const std::uint32_t* row, int width, std::vector<Run>& runs) {
     }
 }
 
+// Four pixels at a time: a window-sized image is checked at every present.
+using FourPixels = std::uint32_t __attribute__((vector_size(16)));
+
+bool RowHasTranslucency(const std::uint32_t* row, int width) {
+    // A pixel WithoutTranslucency keeps as it is: fully opaque, or all 0.
+    auto changes = [](std::uint32_t pixel) { return (pixel >> 24) != 0xFF && pixel != 0; };
+    const FourPixels opaque{0xFF, 0xFF, 0xFF, 0xFF};
+    const FourPixels empty{0, 0, 0, 0};
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        FourPixels four;
+        std::memcpy(&four, row + x, sizeof four);
+        const FourPixels changed = reinterpret_cast<FourPixels>(((four >> 24) != opaque) & (four != empty));
+        std::uint64_t halves[2];
+        std::memcpy(halves, &changed, sizeof halves);
+        if (halves[0] | halves[1]) return true;
+    }
+    for (; x < width; ++x) {
+        if (changes(row[x])) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool HasTranslucency(const gfx::Surface& image) {
+    cairo_surface_flush(image.cairo());
+    if (!cairo_image_surface_get_data(image.cairo())) return false;
+    for (int y = 0; y < image.height(); ++y) {
+        if (RowHasTranslucency(Row(image.cairo(), y), image.width())) return true;
+    }
+    return false;
+}
 
 std::vector<RECT> VisibleRegion(const gfx::Surface& image) {
     std::vector<RECT> rects;

@@ -253,9 +253,16 @@ void GtkTopLevel::RefreshShape() {
 const gfx::Surface* GtkTopLevel::ImageToShow() {
     if (!m_image) return nullptr;
     if (ScreenComposites()) return m_image.get();
-    if (!m_opaqueImage || m_opaqueStale) m_opaqueImage = WithoutTranslucency(*m_image, std::move(m_opaqueImage));
-    m_opaqueStale = false;
-    return m_opaqueImage.get();
+    if (m_opaqueStale) {
+        // An image without translucent pixels (a colour-keyed window's) needs no opaque copy.
+        if (HasTranslucency(*m_image)) {
+            m_opaqueImage = WithoutTranslucency(*m_image, std::move(m_opaqueImage));
+        } else {
+            m_opaqueImage.reset();
+        }
+        m_opaqueStale = false;
+    }
+    return m_opaqueImage ? m_opaqueImage.get() : m_image.get();
 }
 
 // Without compositing the screen cannot show what lies under a transparent pixel inside the

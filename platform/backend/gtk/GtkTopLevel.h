@@ -95,8 +95,9 @@ private:
     RECT m_reported{};
 
     gfx::SurfacePtr m_image;
-    gfx::SurfacePtr m_opaqueImage;  // m_image without translucency, made when first needed
-    bool m_opaqueStale = false;     // m_opaqueImage is of an image before m_image
+    // m_image without translucency, made when first needed; null when m_image has none.
+    gfx::SurfacePtr m_opaqueImage;
+    bool m_opaqueStale = false;  // m_opaqueImage is of an image before m_image
     std::vector<RECT> m_visibleRects;
     std::vector<RECT> m_childRects;
     // What the desktop was told of the shape last.
