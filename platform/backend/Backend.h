@@ -12,12 +12,14 @@
 #include "platform/base/WinTypes.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace qx::gfx {
 class Surface;
+using SurfacePtr = std::shared_ptr<Surface>;
 }
 
 namespace qx::backend {
@@ -151,7 +153,9 @@ public:
     // Puts the window above the program's other windows; activate: and gives it the keyboard.
     virtual void RaiseNativeWindow(HWND hwnd, bool activate) = 0;
     // The window's whole image, as large as its bounds, premultiplied ARGB. Kept until replaced.
-    virtual void Present(HWND hwnd, const gfx::Surface& image) = 0;
+    // The window system never draws on a presented image again: the backend keeps it as it is
+    // rather than a copy.
+    virtual void Present(HWND hwnd, gfx::SurfacePtr image) = 0;
 
     // Moves the window with the pointer, which is down at screen, until the button goes up;
     // reports each new position with OnConfigure. Returns at once.

@@ -1,6 +1,9 @@
 #include "platform/gfx/Surface.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
 
 namespace qx::gfx {
 
@@ -13,6 +16,38 @@ Surface::~Surface() {
 namespace {
 
 const cairo_user_data_key_t kPixelOwner{};
+const cairo_user_data_key_t kOwnMemory{};
+
+}  // namespace
+
+// Pixels the surface allocated itself, freed with the cairo surface over them unless a resize
+// took them over first.
+struct Surface::PixelMemory {
+    void* data = nullptr;
+    std::size_t capacity = 0;
+};
+
+namespace {
+
+// A cairo surface over data (capacity bytes, from malloc), which it frees when destroyed; null,
+// with data freed, when cairo refuses.
+cairo_surface_t* SurfaceOver(void* data, std::size_t capacity, int width, int height, int stride) {
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(static_cast<unsigned char*>(data), CAIRO_FORMAT_ARGB32, width, height, stride);
+    auto* memory = new Surface::PixelMemory{data, capacity};
+    auto release = [](void* owned) {
+        auto* pixels = static_cast<Surface::PixelMemory*>(owned);
+        std::free(pixels->data);
+        delete pixels;
+    };
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(surface, &kOwnMemory, memory, release) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        release(memory);
+        return nullptr;
+    }
+    return surface;
+}
 
 // An RGB24 image as ARGB32 over the same pixels: the unused byte of each pixel becomes an
 // opaque alpha, and the new surface keeps the old one (the owner of the memory) alive.
@@ -66,9 +101,45 @@ std::shared_ptr<Surface> Surface::Adopt(cairo_surface_t* image) {
     return result;
 }
 
-void Surface::Resize(int width, int height) {
-    // cairo clears new image surfaces to transparent.
-    SetSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 0), std::max(height, 0)));
+std::shared_ptr<Surface> Surface::Uninitialized(int width, int height) {
+    std::shared_ptr<Surface> result(new Surface());
+    result->Allocate(width, height, false);
+    return result;
+}
+
+void Surface::Resize(int width, int height) { Allocate(width, height, true); }
+
+void Surface::ResizeUncleared(int width, int height) {
+    if (width != m_width || height != m_height) Allocate(width, height, false);
+}
+
+void Surface::Allocate(int width, int height, bool cleared) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    if (stride <= 0 || height == 0 || !FitsImageCaps(width, height)) {
+        // cairo clears new image surfaces to transparent; it refuses sizes it cannot hold.
+        SetSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+        return;
+    }
+    const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+    // The pixels of the last size serve again when no one else holds them and the new size does
+    // not leave most of them unused: a window resized again and again then touches no new page.
+    auto* memory = m_surface && cairo_surface_get_reference_count(m_surface) == 1
+                       ? static_cast<PixelMemory*>(cairo_surface_get_user_data(m_surface, &kOwnMemory))
+                       : nullptr;
+    void* data = nullptr;
+    std::size_t capacity = size;
+    if (memory && memory->data && memory->capacity >= size && memory->capacity / 2 <= size) {
+        data = std::exchange(memory->data, nullptr);
+        capacity = memory->capacity;
+        if (cleared) std::memset(data, 0, size);
+    } else {
+        // Fresh pages from calloc are already zero: no pass over them.
+        data = cleared ? std::calloc(1, size) : std::malloc(size);
+    }
+    cairo_surface_t* surface = data ? SurfaceOver(data, capacity, width, height, stride) : nullptr;
+    SetSurface(surface ? surface : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
 }
 
 void Surface::SetSurface(cairo_surface_t* surface) {

@@ -28,6 +28,10 @@ public:
     // Takes over an image surface of any format; it is converted to ARGB32 when it is not (an
     // RGB24 surface in place, its pixels made opaque, without a second copy).
     static std::shared_ptr<Surface> Adopt(cairo_surface_t* image);
+    // A surface whose pixels are left as the allocator gives them, for a caller that overwrites
+    // every pixel at once (a copy, a SOURCE paint of the whole area): a window-sized image is
+    // then not written twice. Sizes as for the constructor.
+    static std::shared_ptr<Surface> Uninitialized(int width, int height);
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
@@ -43,13 +47,19 @@ public:
 
     // Changes the size; the content is cleared to transparent.
     void Resize(int width, int height);
+    // Changes the size, leaving the content undefined, for a caller that overwrites every pixel.
+    void ResizeUncleared(int width, int height);
     void Clear();
 
     // Writes the image as a PNG file; false when the file could not be written.
     bool WritePng(const std::string& path) const;
 
+    struct PixelMemory;
+
 private:
     Surface() = default;
+    // A new image of the size, its pixels cleared or left as they come.
+    void Allocate(int width, int height, bool cleared);
     void SetSurface(cairo_surface_t* surface);
 
     int m_width = 0;

@@ -6,6 +6,8 @@
 
 #include <cairo.h>
 
+#include <utility>
+
 using namespace qx::win;
 
 namespace {
@@ -15,8 +17,16 @@ Window* FindLayered(HWND hwnd) {
     return window && (window->exStyle & WS_EX_LAYERED) ? window : nullptr;
 }
 
-qx::gfx::SurfacePtr CopyArea(const qx::gfx::Surface& source, POINT from, SIZE size) {
-    auto copy = std::make_shared<qx::gfx::Surface>(size.cx, size.cy);
+// A copy of the area of source; into reuse when no one else holds it (the image before, not yet
+// presented).
+qx::gfx::SurfacePtr CopyArea(const qx::gfx::Surface& source, POINT from, SIZE size, qx::gfx::SurfacePtr reuse) {
+    // The area lies inside the source: the copy writes every pixel.
+    qx::gfx::SurfacePtr copy = std::move(reuse);
+    if (copy && copy.use_count() == 1 && copy.get() != &source) {
+        copy->ResizeUncleared(size.cx, size.cy);
+    } else {
+        copy = qx::gfx::Surface::Uninitialized(size.cx, size.cy);
+    }
     cairo_t* cr = cairo_create(copy->cairo());
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, source.cairo(), -from.x, -from.y);
@@ -79,7 +89,7 @@ BOOL UpdateLayeredWindow(HWND hwnd, HDC, POINT* destination, SIZE* size, HDC sou
         if (!pixels || from.x < 0 || from.y < 0 || from.x + area.cx > pixels->width() || from.y + area.cy > pixels->height()) {
             return FALSE;
         }
-        image = CopyArea(*pixels, from, area);
+        image = CopyArea(*pixels, from, area, std::exchange(window->layered.image, nullptr));
     } else if (size && (area.cx != Width(window->rect) || area.cy != Height(window->rect))) {
         // A new size needs a new image.
         return FALSE;

@@ -1,8 +1,28 @@
 #include "platform/win/LayeredEffects.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace qx::win {
+
+namespace {
+
+// Four pixels at a time: a window-sized image is keyed at every size change.
+using FourPixels = std::uint32_t __attribute__((vector_size(16)));
+
+void ClearKeyed(std::uint32_t* row, int width, std::uint32_t keyed) {
+    const FourPixels keys{keyed, keyed, keyed, keyed};
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        FourPixels four;
+        std::memcpy(&four, row + x, sizeof four);
+        four &= reinterpret_cast<FourPixels>(four != keys);
+        std::memcpy(row + x, &four, sizeof four);
+    }
+    for (; x < width; ++x) row[x] = row[x] == keyed ? 0u : row[x];
+}
+
+}  // namespace
 
 void ApplyColorKey(gfx::Surface& image, COLORREF key) {
     cairo_surface_t* surface = image.cairo();
@@ -16,8 +36,7 @@ void ApplyColorKey(gfx::Surface& image, COLORREF key) {
     const int stride = cairo_image_surface_get_stride(surface);
     const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < width; ++x) row[x] = row[x] == keyed ? 0u : row[x];
+        ClearKeyed(reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride), width, keyed);
     }
     cairo_surface_mark_dirty(surface);
 }

@@ -71,7 +71,9 @@ void Invalidate(Window& window, const RECT* clientRect, bool erase) {
 }
 
 void ResizeSurface(Window& window) {
-    window.surface->Resize(Width(window.rect), Height(window.rect));
+    // A window that shows an UpdateLayeredWindow image does not show its surface: it keeps the
+    // size it had until the image goes (SetWindowLong taking WS_EX_LAYERED away).
+    if (!(HasLayeredLook(window) && window.layered.image)) window.surface->Resize(Width(window.rect), Height(window.rect));
     Invalidate(window, nullptr, true);
 }
 
@@ -84,9 +86,9 @@ void PresentPendingWindows() {
         Window* window = Find(top);
         if (!window || !window->needsPresent || !(window->style & WS_VISIBLE)) continue;
         // Composed before the mark is cleared: the mark is what tells a kept image is stale.
-        const gfx::Surface& image = ComposedImage(*window);
+        gfx::SurfacePtr image = PresentedImage(*window);
         window->needsPresent = false;
-        TheBackend().Present(top, image);
+        TheBackend().Present(top, std::move(image));
     }
 }
 

@@ -6,6 +6,8 @@
 #include "platform/win/LayeredEffects.h"
 #include "platform/win/WindowSystem.h"
 
+#include <algorithm>
+#include <array>
 #include <unordered_map>
 
 using namespace qx::win;
@@ -13,8 +15,10 @@ using namespace qx::win;
 namespace {
 
 struct Composed {
-    qx::gfx::SurfacePtr buffer;  // reused from one composition to the next
-    // The result: the buffer, or the window's surface or layered image when they need no work.
+    // Reused from one composition to the next. Two, because the backend keeps the image last
+    // presented: the next composition goes into the other one.
+    std::array<qx::gfx::SurfacePtr, 2> buffers;
+    // The result: a buffer, or the window's surface or layered image when they need no work.
     qx::gfx::SurfacePtr shown;
     // What the result was composed for, besides the changes that mark the window for present.
     DWORD exStyle = 0;
@@ -36,13 +40,21 @@ Composed& EntryOf(HWND hwnd) {
     return cache[hwnd];
 }
 
+// A buffer no one else holds (not the backend, not a test keeping an earlier image), of the
+// size; its pixels are left as they were, for the caller paints every one of them.
 qx::gfx::Surface& Buffer(Composed& entry, int width, int height) {
-    if (!entry.buffer || entry.buffer.use_count() > 1) {
-        entry.buffer = std::make_shared<qx::gfx::Surface>(width, height);
-    } else if (entry.buffer->width() != width || entry.buffer->height() != height) {
-        entry.buffer->Resize(width, height);
+    entry.shown.reset();
+    auto free = std::find_if(entry.buffers.begin(), entry.buffers.end(),
+                             [](const qx::gfx::SurfacePtr& buffer) { return !buffer || buffer.use_count() == 1; });
+    if (free == entry.buffers.end()) free = entry.buffers.begin();
+    qx::gfx::SurfacePtr& buffer = *free;
+    if (!buffer || buffer.use_count() > 1) {
+        buffer = qx::gfx::Surface::Uninitialized(width, height);
+    } else {
+        buffer->ResizeUncleared(width, height);
     }
-    return *entry.buffer;
+    entry.shown = buffer;
+    return *buffer;
 }
 
 bool HasVisibleChild(const Window& window) {
@@ -78,7 +90,6 @@ void ComposeLayeredImage(const Window& top, Composed& entry) {
     cairo_destroy(cr);
     if (keyed) ApplyColorKey(out, layered.updateColorKey);
     ApplyConstantAlpha(out, alpha);
-    entry.shown = entry.buffer;
 }
 
 void Compose(const Window& top, Composed& entry) {
@@ -106,7 +117,6 @@ void Compose(const Window& top, Composed& entry) {
     // see-through as well.
     if (keyed) ApplyColorKey(out, layered.colorKey);
     ApplyConstantAlpha(out, alpha);
-    entry.shown = entry.buffer;
 }
 
 bool IsEditBox(const Window& window) {
@@ -151,6 +161,22 @@ const gfx::Surface& ComposedImage(const Window& top) {
         entry.height = Height(top.rect);
     }
     return *entry.shown;
+}
+
+gfx::SurfacePtr PresentedImage(const Window& top) {
+    ComposedImage(top);
+    Composed& entry = EntryOf(top.hwnd);
+    // The window's own surface is drawn on again at its next painting: the backend gets a copy.
+    if (entry.shown == top.surface) {
+        const gfx::SurfacePtr surface = top.surface;
+        gfx::Surface& copy = Buffer(entry, surface->width(), surface->height());
+        cairo_t* cr = cairo_create(copy.cairo());
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, surface->cairo(), 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    }
+    return entry.shown;
 }
 
 void DrawChildren(cairo_t* cr, const Window& window) {

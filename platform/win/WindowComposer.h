@@ -16,6 +16,10 @@ bool HasLayeredLook(const Window& window);
 // system next composes or changes a window.
 const gfx::Surface& ComposedImage(const Window& top);
 
+// The same image as a shared surface the window system never draws on again, for the backend
+// to keep instead of copying it.
+gfx::SurfacePtr PresentedImage(const Window& top);
+
 // Draws the visible children of window onto cr, whose origin is window's client (0, 0), bottom
 // first, each clipped to its parent, their own children over them.
 void DrawChildren(cairo_t* cr, const Window& window);

@@ -25,7 +25,12 @@ LONG_PTR ChangeStyle(HWND hwnd, int index, DWORD value) {
     const DWORD previous = current;
     current = change.styleNew;
     change.styleOld = previous;
-    if (index == GWL_EXSTYLE && !(current & WS_EX_LAYERED)) window->layered = LayeredState{};
+    if (index == GWL_EXSTYLE && !(current & WS_EX_LAYERED)) {
+        const bool hadImage = window->layered.image != nullptr;
+        window->layered = LayeredState{};
+        // The window's own surface shows again, at the window's size, to be painted.
+        if (hadImage) ResizeSurface(*window);
+    }
     if (IsTopLevel(*window)) {
         TheBackend().SetNativeStyle(hwnd, NativeStyleOf(*window));
         if (index == GWL_STYLE && ((previous ^ current) & WS_VISIBLE)) SyncNativeVisibility(hwnd, false);

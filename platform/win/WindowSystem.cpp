@@ -31,7 +31,7 @@ public:
     void SetNativeMinimumSize(HWND, SIZE) override {}
     void SetNativeIcon(HWND, const gfx::Surface*) override {}
     void RaiseNativeWindow(HWND, bool) override {}
-    void Present(HWND, const gfx::Surface&) override {}
+    void Present(HWND, gfx::SurfacePtr) override {}
     void BeginInteractiveMove(HWND, POINT) override {}
     UINT TrackPopupMenu(HWND, const backend::MenuModel&, POINT, UINT) override { return 0; }
     int ShowMessageBox(HWND, const std::u16string&, const std::u16string&, UINT) override { return IDCANCEL; }

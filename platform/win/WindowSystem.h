@@ -101,7 +101,8 @@ void DropWindowRecord(HWND hwnd);
 
 // Painting.cpp
 void Invalidate(Window& window, const RECT* clientRect, bool erase);
-// Gives the window a surface of its client size (content cleared) and invalidates it.
+// Gives the window a surface of its client size (content cleared) and invalidates it; a window
+// showing an UpdateLayeredWindow image keeps its surface as it is.
 void ResizeSurface(Window& window);
 // Remembers that the top-level window of hwnd shows new pixels.
 void MarkForPresent(HWND hwnd);

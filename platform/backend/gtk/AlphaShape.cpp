@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace qx::backend::gtk {
 
@@ -31,7 +32,39 @@ void RunsOf(const std::uint32_t* row, int width, std::vector<Run>& runs) {
     }
 }
 
+// Four pixels at a time: a window-sized image is checked at every present.
+using FourPixels = std::uint32_t __attribute__((vector_size(16)));
+
+bool RowHasTranslucency(const std::uint32_t* row, int width) {
+    // A pixel WithoutTranslucency keeps as it is: fully opaque, or all 0.
+    auto changes = [](std::uint32_t pixel) { return (pixel >> 24) != 0xFF && pixel != 0; };
+    const FourPixels opaque{0xFF, 0xFF, 0xFF, 0xFF};
+    const FourPixels empty{0, 0, 0, 0};
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        FourPixels four;
+        std::memcpy(&four, row + x, sizeof four);
+        const FourPixels changed = reinterpret_cast<FourPixels>(((four >> 24) != opaque) & (four != empty));
+        std::uint64_t halves[2];
+        std::memcpy(halves, &changed, sizeof halves);
+        if (halves[0] | halves[1]) return true;
+    }
+    for (; x < width; ++x) {
+        if (changes(row[x])) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool HasTranslucency(const gfx::Surface& image) {
+    cairo_surface_flush(image.cairo());
+    if (!cairo_image_surface_get_data(image.cairo())) return false;
+    for (int y = 0; y < image.height(); ++y) {
+        if (RowHasTranslucency(Row(image.cairo(), y), image.width())) return true;
+    }
+    return false;
+}
 
 std::vector<RECT> VisibleRegion(const gfx::Surface& image) {
     std::vector<RECT> rects;
@@ -54,8 +87,14 @@ std::vector<RECT> VisibleRegion(const gfx::Surface& image) {
     return rects;
 }
 
-gfx::SurfacePtr WithoutTranslucency(const gfx::Surface& image) {
-    auto copy = std::make_shared<gfx::Surface>(image.width(), image.height());
+gfx::SurfacePtr WithoutTranslucency(const gfx::Surface& image, gfx::SurfacePtr reuse) {
+    // Every pixel is written below: the pixels need no clearing first.
+    gfx::SurfacePtr copy = std::move(reuse);
+    if (copy && copy.use_count() == 1 && copy.get() != &image) {
+        copy->ResizeUncleared(image.width(), image.height());
+    } else {
+        copy = gfx::Surface::Uninitialized(image.width(), image.height());
+    }
     if (copy->width() == 0 || copy->height() == 0) return copy;
     cairo_surface_flush(image.cairo());
     cairo_surface_flush(copy->cairo());

@@ -192,8 +192,8 @@ void GtkBackend::RaiseOwnedWindows(HWND owner) {
     }
 }
 
-void GtkBackend::Present(HWND hwnd, const gfx::Surface& image) {
-    if (GtkTopLevel* top = FindTopLevel(hwnd)) top->Present(image);
+void GtkBackend::Present(HWND hwnd, gfx::SurfacePtr image) {
+    if (GtkTopLevel* top = FindTopLevel(hwnd)) top->Present(std::move(image));
     SyncNativeChildren();
 }
 

@@ -44,7 +44,7 @@ public:
     void SetNativeMinimumSize(HWND hwnd, SIZE size) override;
     void SetNativeIcon(HWND hwnd, const gfx::Surface* icon) override;
     void RaiseNativeWindow(HWND hwnd, bool activate) override;
-    void Present(HWND hwnd, const gfx::Surface& image) override;
+    void Present(HWND hwnd, gfx::SurfacePtr image) override;
     void BeginInteractiveMove(HWND hwnd, POINT screen) override;
     UINT TrackPopupMenu(HWND owner, const MenuModel& menu, POINT screen, UINT flags) override;
     int ShowMessageBox(HWND owner, const std::u16string& text, const std::u16string& caption, UINT type) override;

@@ -207,15 +207,9 @@ void GtkTopLevel::UpdateMapping() {
     }
 }
 
-void GtkTopLevel::Present(const gfx::Surface& image) {
-    auto copy = std::make_shared<gfx::Surface>(image.width(), image.height());
-    cairo_t* cr = cairo_create(copy->cairo());
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, image.cairo(), 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    m_image = std::move(copy);
-    m_opaqueImage.reset();
+void GtkTopLevel::Present(gfx::SurfacePtr image) {
+    m_image = std::move(image);
+    m_opaqueStale = true;
     if (m_style.layered) m_visibleRects = VisibleRegion(*m_image);
     RefreshShape();
     gtk_widget_queue_draw(m_window);
@@ -259,8 +253,16 @@ void GtkTopLevel::RefreshShape() {
 const gfx::Surface* GtkTopLevel::ImageToShow() {
     if (!m_image) return nullptr;
     if (ScreenComposites()) return m_image.get();
-    if (!m_opaqueImage) m_opaqueImage = WithoutTranslucency(*m_image);
-    return m_opaqueImage.get();
+    if (m_opaqueStale) {
+        // An image without translucent pixels (a colour-keyed window's) needs no opaque copy.
+        if (HasTranslucency(*m_image)) {
+            m_opaqueImage = WithoutTranslucency(*m_image, std::move(m_opaqueImage));
+        } else {
+            m_opaqueImage.reset();
+        }
+        m_opaqueStale = false;
+    }
+    return m_opaqueImage ? m_opaqueImage.get() : m_image.get();
 }
 
 // Without compositing the screen cannot show what lies under a transparent pixel inside the

@@ -43,7 +43,7 @@ public:
     void Hide();
     void Minimize();
     void Raise(bool activate);
-    void Present(const gfx::Surface& image);
+    void Present(gfx::SurfacePtr image);
     // The visible native children's rectangles (window pixels): they take the mouse and show
     // even where the image is transparent.
     void SetChildRects(std::vector<RECT> rects);
@@ -95,7 +95,9 @@ private:
     RECT m_reported{};
 
     gfx::SurfacePtr m_image;
-    gfx::SurfacePtr m_opaqueImage;  // m_image without translucency, made when first needed
+    // m_image without translucency, made when first needed; null when m_image has none.
+    gfx::SurfacePtr m_opaqueImage;
+    bool m_opaqueStale = false;  // m_opaqueImage is of an image before m_image
     std::vector<RECT> m_visibleRects;
     std::vector<RECT> m_childRects;
     // What the desktop was told of the shape last.

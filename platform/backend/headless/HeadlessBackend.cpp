@@ -159,9 +159,9 @@ void HeadlessBackend::RaiseNativeWindow(HWND hwnd, bool activate) {
     if (activate && Record(hwnd)) m_active = hwnd;
 }
 
-void HeadlessBackend::Present(HWND hwnd, const gfx::Surface& image) {
+void HeadlessBackend::Present(HWND hwnd, gfx::SurfacePtr image) {
     if (HeadlessWindow* window = Record(hwnd)) {
-        CopyInto(window->image, image);
+        window->image = std::move(image);
         ++window->presentCount;
     }
 }

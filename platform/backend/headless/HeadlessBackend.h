@@ -43,7 +43,7 @@ struct HeadlessWindow {
     bool minimized = false;
     SIZE minimumSize{0, 0};
     gfx::SurfacePtr icon;   // a copy of the icon; null: none
-    gfx::SurfacePtr image;  // a copy of the last image presented; null before the first
+    gfx::SurfacePtr image;  // the last image presented; null before the first
     int presentCount = 0;
 };
 
@@ -89,7 +89,7 @@ public:
     void SetNativeMinimumSize(HWND hwnd, SIZE size) override;
     void SetNativeIcon(HWND hwnd, const gfx::Surface* icon) override;
     void RaiseNativeWindow(HWND hwnd, bool activate) override;
-    void Present(HWND hwnd, const gfx::Surface& image) override;
+    void Present(HWND hwnd, gfx::SurfacePtr image) override;
     void BeginInteractiveMove(HWND hwnd, POINT screen) override;
     UINT TrackPopupMenu(HWND owner, const MenuModel& menu, POINT screen, UINT flags) override;
     int ShowMessageBox(HWND owner, const std::u16string& text, const std::u16string& caption, UINT type) override;

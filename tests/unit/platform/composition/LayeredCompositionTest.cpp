@@ -207,5 +207,17 @@ TEST(LayeredEffectsTest, ColorKeyClearsOnlyOpaquePixelsOfTheKeyColour) {
     EXPECT_TRUE(MatchesPicture(*image, {".shr."}, palette, "color-key-pass"));
 }
 
+TEST(LayeredEffectsTest, ColorKeyReachesEveryPixelOfRowsOfAnyWidth) {
+    // Rows are keyed several pixels at a time: the ones left over at a row's end count too.
+    const Palette palette = {{'k', 0xFF102030}, {'s', 0xFF302010}, {'.', 0}};
+    for (const std::string row : {"k", "sk", "kks", "kskk", "skkks", "kkkkkkk", "sssskkkkk", "kssskkkksk"}) {
+        gfx::SurfacePtr image = gfx::test::SurfaceOfPicture({row, row}, palette);
+        ApplyColorKey(*image, kKey);
+        std::string keyed = row;
+        for (char& c : keyed) c = c == 'k' ? '.' : c;
+        EXPECT_TRUE(MatchesPicture(*image, {keyed, keyed}, palette, "color-key-" + row));
+    }
+}
+
 }  // namespace
 }  // namespace qx::win::test

@@ -94,6 +94,51 @@ TEST_F(LayeredWindowTest, UpdateRefusesMissingPixelsAndWindowsThatAreNotLayered)
     DeleteDC(source);
 }
 
+TEST_F(LayeredWindowTest, PresentedImageStaysAsItWasThroughTheNextUpdates) {
+    HWND hwnd = CreatePopup({0, 0, 10, 10}, nullptr, WS_EX_LAYERED);
+    SIZE size{10, 10};
+    POINT from{0, 0};
+    BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    HDC green = SourceWith(10, 10, 1, 1, RGB(0, 255, 0));
+    ASSERT_TRUE(UpdateLayeredWindow(hwnd, nullptr, nullptr, &size, green, &from, 0, &blend, ULW_ALPHA));
+    PumpPendingMessages();
+    const gfx::SurfacePtr shown = backend.FindWindow(hwnd)->image;
+    ASSERT_EQ(shown->Pixel(1, 1), 0xFF00FF00u);
+    // Two updates before the next present: the second may reuse the first's image, never the
+    // one the desktop shows.
+    HDC red = SourceWith(10, 10, 1, 1, RGB(255, 0, 0));
+    HDC blue = SourceWith(10, 10, 1, 1, RGB(0, 0, 255));
+    ASSERT_TRUE(UpdateLayeredWindow(hwnd, nullptr, nullptr, &size, red, &from, 0, &blend, ULW_ALPHA));
+    ASSERT_TRUE(UpdateLayeredWindow(hwnd, nullptr, nullptr, &size, blue, &from, 0, &blend, ULW_ALPHA));
+    EXPECT_EQ(shown->Pixel(1, 1), 0xFF00FF00u);
+    PumpPendingMessages();
+    EXPECT_EQ(shown->Pixel(1, 1), 0xFF00FF00u);
+    EXPECT_EQ(backend.FindWindow(hwnd)->image->Pixel(1, 1), 0xFF0000FFu);
+    for (HDC source : {green, red, blue}) DeleteDC(source);
+}
+
+// A window showing its layered image does not show its surface, which keeps its size through
+// resizes; once the layered style goes, the surface takes the window's size and is painted.
+TEST_F(LayeredWindowTest, SurfaceFollowsTheWindowAgainWhenTheLayeredStyleGoes) {
+    HWND hwnd = CreatePopup({0, 0, 10, 10}, nullptr, WS_EX_LAYERED);
+    HDC source = SourceWith(30, 20, 0, 0, RGB(0, 255, 0));
+    SIZE size{30, 20};
+    POINT from{0, 0};
+    ASSERT_TRUE(UpdateLayeredWindow(hwnd, nullptr, nullptr, &size, source, &from, 0, nullptr, ULW_ALPHA));
+    DeleteDC(source);
+    PumpPendingMessages();
+    EXPECT_EQ(FindWindowRecord(hwnd)->surface->width(), 10);
+
+    ClearLog();
+    SetWindowLongPtrW(hwnd, GWL_EXSTYLE, GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & ~WS_EX_LAYERED);
+    const Window* record = FindWindowRecord(hwnd);
+    EXPECT_EQ(record->surface->width(), 30);
+    EXPECT_EQ(record->surface->height(), 20);
+    PumpPendingMessages();
+    EXPECT_EQ(Count(hwnd, WM_PAINT), 1);
+    EXPECT_EQ(backend.FindWindow(hwnd)->image->width(), 30);
+}
+
 // The skin window redraws its image for every size it is told; the image it hands over is
 // larger than the size it was told while maximised.
 TEST_F(LayeredWindowTest, AnUpdateFromTheWindowsOwnSizeHandlerIsNotAnnouncedAgain) {

@@ -128,5 +128,38 @@ TEST_F(PaintingTest, PaintedTopLevelWindowsArePresented) {
     EXPECT_EQ(native->presentCount, presents) << "nothing new, nothing presented";
 }
 
+// The backend keeps presented images as they are: the window system must never draw on one
+// again, whether it showed the window's own surface or a composition of it with a child.
+TEST_F(PaintingTest, PresentedImagesStayAsTheyWereWhenTheWindowIsPaintedAgain) {
+    for (const bool withChild : {false, true}) {
+        SCOPED_TRACE(withChild ? "with a child" : "alone");
+        HWND hwnd = CreatePopup({0, 0, 6, 6});
+        COLORREF colour = RGB(0, 0, 255);
+        On(hwnd, WM_PAINT, [&colour](HWND self, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(self, &ps);
+            HBRUSH brush = CreateSolidBrush(colour);
+            FillRect(dc, &ps.rcPaint, brush);
+            DeleteObject(brush);
+            EndPaint(self, &ps);
+            return 0;
+        });
+        if (withChild) CreateChild(hwnd, {4, 4, 6, 6});
+        PumpPendingMessages();
+        const gfx::SurfacePtr first = backend.FindWindow(hwnd)->image;
+        ASSERT_NE(first, nullptr);
+        ASSERT_EQ(first->Pixel(1, 1), 0xFF0000FFu);
+        // Twice: a composition that reuses its buffers must not reach the first image either.
+        for (COLORREF next : {RGB(255, 0, 0), RGB(0, 255, 0)}) {
+            colour = next;
+            InvalidateRect(hwnd, nullptr, FALSE);
+            PumpPendingMessages();
+            EXPECT_EQ(first->Pixel(1, 1), 0xFF0000FFu) << "a presented image was drawn on";
+        }
+        EXPECT_EQ(backend.FindWindow(hwnd)->image->Pixel(1, 1), 0xFF00FF00u);
+        DestroyWindow(hwnd);
+    }
+}
+
 }  // namespace
 }  // namespace qx::win::test

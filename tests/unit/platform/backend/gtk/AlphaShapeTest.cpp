@@ -64,5 +64,50 @@ TEST(AlphaShapeTest, TranslucentPixelsShowTheirOwnColourAtFullStrength) {
     EXPECT_EQ(opaque->Pixel(2, 0), 0u);
 }
 
+TEST(AlphaShapeTest, TranslucencyIsAnyPixelTheOpaqueCopyWouldChange) {
+    struct Case {
+        std::uint32_t pixel;
+        bool translucent;
+    };
+    // Every column of a 9-pixel row, so both the pixels checked four at a time and the ones left
+    // over at the row's end are seen.
+    for (const Case& c : {Case{0xFF102030u, false}, Case{0u, false}, Case{0x80402010u, true}, Case{0x01010101u, true},
+                          Case{0x00102030u, true}}) {
+        for (int column = 0; column < 9; ++column) {
+            gfx::Surface image(9, 2);
+            Fill(image, {0, 0, 9, 2}, 1.0);
+            cairo_surface_flush(image.cairo());
+            auto* row = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(image.cairo()) +
+                                                         cairo_image_surface_get_stride(image.cairo()));
+            row[column] = c.pixel;
+            cairo_surface_mark_dirty(image.cairo());
+            EXPECT_EQ(HasTranslucency(image), c.translucent) << std::hex << c.pixel << " at " << column;
+        }
+    }
+    EXPECT_FALSE(HasTranslucency(gfx::Surface(0, 0)));
+    EXPECT_FALSE(HasTranslucency(gfx::Surface(3, 3))) << "all empty";
+}
+
+TEST(AlphaShapeTest, OpaqueCopyReusesOnlyPixelsNoOneElseHolds) {
+    gfx::Surface first(3, 1);
+    Fill(first, {0, 0, 3, 1}, 1.0);
+    gfx::SurfacePtr opaque = WithoutTranslucency(first);
+    gfx::Surface second(2, 1);
+    Fill(second, {1, 0, 2, 1}, 0.5);
+    // Reused: what the first copy held shows nowhere in the second.
+    const gfx::Surface* before = opaque.get();
+    opaque = WithoutTranslucency(second, std::move(opaque));
+    EXPECT_EQ(opaque.get(), before);
+    EXPECT_EQ(opaque->width(), 2);
+    EXPECT_EQ(opaque->Pixel(0, 0), 0u);
+    EXPECT_EQ(opaque->Pixel(1, 0), 0xFFFF0000u);
+    // Held elsewhere: left as it is.
+    const gfx::SurfacePtr held = opaque;
+    const gfx::SurfacePtr third = WithoutTranslucency(first, opaque);
+    EXPECT_NE(third, held);
+    EXPECT_EQ(held->Pixel(0, 0), 0u);
+    EXPECT_EQ(third->Pixel(0, 0), 0xFFFF0000u);
+}
+
 }  // namespace
 }  // namespace qx::backend::gtk
