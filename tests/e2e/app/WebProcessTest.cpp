@@ -41,7 +41,9 @@ TEST_P(WebProcessTest, PagesRunInAProcessEachOrAllInOneWhenAskedTo) {
         << server.Hits("/done") << " of " << kTabs << " pages loaded";
     const pid_t pid = program.Pid();
     if (GetParam().shared) {
-        EXPECT_EQ(WebProcessesUnder(pid).size(), 1u);
+        // A process WebKit is replacing may linger a moment; what counts is where it settles.
+        EXPECT_TRUE(WaitUntil([&] { return WebProcessesUnder(pid).size() == 1u; }, std::chrono::seconds(10)))
+            << WebProcessesUnder(pid).size() << " web processes";
     } else {
         EXPECT_GE(WebProcessesUnder(pid).size(), static_cast<std::size_t>(kTabs));
     }

@@ -21,6 +21,9 @@ std::vector<pid_t> DescendantsNamed(pid_t root, std::string_view prefix) {
         // The name stands in parentheses and may itself hold spaces and parentheses.
         const std::size_t open = line.find('('), close = line.rfind(')');
         if (open == std::string::npos || close == std::string::npos || close + 4 > line.size()) continue;
+        // Ended processes not yet reaped (Z) and dead ones (X) run nothing.
+        const char state = line[close + 2];
+        if (state == 'Z' || state == 'X') continue;
         const auto id = static_cast<pid_t>(std::atoi(pid.c_str()));
         names[id] = line.substr(open + 1, close - open - 1);
         parents[id] = static_cast<pid_t>(std::atoi(line.c_str() + close + 4));

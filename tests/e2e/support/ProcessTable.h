@@ -9,7 +9,7 @@
 
 namespace qx::e2e {
 
-// The descendants of root whose command name starts with prefix, oldest (lowest id) first.
+// The running descendants of root whose command name starts with prefix, lowest id first.
 std::vector<pid_t> DescendantsNamed(pid_t root, std::string_view prefix);
 
 // The web processes under root.
