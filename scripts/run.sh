@@ -30,13 +30,6 @@ if ! timeout 60 xdotool search --sync --onlyvisible --class qxbrowser >/dev/null
   echo "qxbrowser: no window appeared" >&2
   exit 1
 fi
-# The screen is ready when two pictures half a second apart are the same.
-import -window root "$scratch/a.png"
-for _ in $(seq 20); do
-  sleep 0.5
-  import -window root "$scratch/b.png"
-  cmp -s "$scratch/a.png" "$scratch/b.png" && break
-  mv "$scratch/b.png" "$scratch/a.png"
-done
-cp "$scratch/a.png" "$shot"
+# The screen is ready when it stands still.
+qx_shoot_when_still "$shot" "$scratch"
 echo "Screenshot of the browser's window: $shot"

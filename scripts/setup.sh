@@ -53,3 +53,18 @@ qx_start_xvfb() {
   [ -s "$folder/display" ] || { echo "qxbrowser: Xvfb did not start" >&2; return 1; }
   export DISPLAY=":$(head -n1 "$folder/display")"
 }
+
+# qx_shoot_when_still FILE FOLDER [TRIES] [PAUSE]: writes the screen to FILE once two pictures
+# PAUSE seconds apart (default 0.5) are the same, or after TRIES (default 20). FOLDER is scratch
+# space.
+qx_shoot_when_still() {
+  local file=$1 folder=$2 tries=${3:-20} pause=${4:-0.5}
+  import -window root "$folder/still-a.png"
+  for _ in $(seq "$tries"); do
+    sleep "$pause"
+    import -window root "$folder/still-b.png"
+    cmp -s "$folder/still-a.png" "$folder/still-b.png" && break
+    mv "$folder/still-b.png" "$folder/still-a.png"
+  done
+  cp "$folder/still-a.png" "$file"
+}

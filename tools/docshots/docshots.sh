@@ -8,6 +8,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
+source "$root/scripts/setup.sh"
 program="$(cd "${1:-$root/build}" && pwd)/bin/qxbrowser"
 [ -x "$program" ] || { echo "docshots: $program is not built" >&2; exit 1; }
 for tool in Xvfb xdotool import convert python3; do
@@ -69,17 +70,8 @@ open_tab notes.html "长得标签上放不下了"
 open_tab about.html "关于"
 open_tab welcome.html "欢迎使用栎木网络互联"
 
-# The screen is still when two pictures a moment apart are the same.
-shoot() {
-  import -window root "$scratch/a.png"
-  for _ in $(seq 40); do
-    sleep 0.3
-    import -window root "$scratch/b.png"
-    cmp -s "$scratch/a.png" "$scratch/b.png" && break
-    mv "$scratch/b.png" "$scratch/a.png"
-  done
-  cp "$scratch/a.png" "$1"
-}
+# The screen once it stands still.
+shoot() { qx_shoot_when_still "$1" "$scratch" 40 0.3; }
 
 xdotool mousemove 1279 1023
 shoot "$scratch/window.png"
