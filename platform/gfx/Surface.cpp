@@ -107,6 +107,13 @@ std::shared_ptr<Surface> Surface::Uninitialized(int width, int height) {
     return result;
 }
 
+std::shared_ptr<Surface> Surface::ForOverwrite(std::shared_ptr<Surface> candidate, int width, int height,
+                                               const Surface* source) {
+    if (!candidate || candidate.use_count() > 1 || candidate.get() == source) return Uninitialized(width, height);
+    candidate->ResizeUncleared(width, height);
+    return candidate;
+}
+
 void Surface::Resize(int width, int height) { Allocate(width, height, true); }
 
 void Surface::ResizeUncleared(int width, int height) {

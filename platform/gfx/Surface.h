@@ -32,6 +32,10 @@ public:
     // every pixel at once (a copy, a SOURCE paint of the whole area): a window-sized image is
     // then not written twice. Sizes as for the constructor.
     static std::shared_ptr<Surface> Uninitialized(int width, int height);
+    // The same, made from candidate (resized without clearing) when no one else holds it and it
+    // is not the image about to be read (source); else a new one.
+    static std::shared_ptr<Surface> ForOverwrite(std::shared_ptr<Surface> candidate, int width, int height,
+                                                 const Surface* source = nullptr);
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;

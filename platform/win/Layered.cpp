@@ -21,12 +21,7 @@ Window* FindLayered(HWND hwnd) {
 // presented).
 qx::gfx::SurfacePtr CopyArea(const qx::gfx::Surface& source, POINT from, SIZE size, qx::gfx::SurfacePtr reuse) {
     // The area lies inside the source: the copy writes every pixel.
-    qx::gfx::SurfacePtr copy = std::move(reuse);
-    if (copy && copy.use_count() == 1 && copy.get() != &source) {
-        copy->ResizeUncleared(size.cx, size.cy);
-    } else {
-        copy = qx::gfx::Surface::Uninitialized(size.cx, size.cy);
-    }
+    qx::gfx::SurfacePtr copy = qx::gfx::Surface::ForOverwrite(std::move(reuse), size.cx, size.cy, &source);
     cairo_t* cr = cairo_create(copy->cairo());
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, source.cairo(), -from.x, -from.y);

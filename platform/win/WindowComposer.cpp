@@ -47,14 +47,9 @@ qx::gfx::Surface& Buffer(Composed& entry, int width, int height) {
     auto free = std::find_if(entry.buffers.begin(), entry.buffers.end(),
                              [](const qx::gfx::SurfacePtr& buffer) { return !buffer || buffer.use_count() == 1; });
     if (free == entry.buffers.end()) free = entry.buffers.begin();
-    qx::gfx::SurfacePtr& buffer = *free;
-    if (!buffer || buffer.use_count() > 1) {
-        buffer = qx::gfx::Surface::Uninitialized(width, height);
-    } else {
-        buffer->ResizeUncleared(width, height);
-    }
-    entry.shown = buffer;
-    return *buffer;
+    *free = qx::gfx::Surface::ForOverwrite(std::move(*free), width, height);
+    entry.shown = *free;
+    return **free;
 }
 
 bool HasVisibleChild(const Window& window) {

@@ -89,12 +89,7 @@ std::vector<RECT> VisibleRegion(const gfx::Surface& image) {
 
 gfx::SurfacePtr WithoutTranslucency(const gfx::Surface& image, gfx::SurfacePtr reuse) {
     // Every pixel is written below: the pixels need no clearing first.
-    gfx::SurfacePtr copy = std::move(reuse);
-    if (copy && copy.use_count() == 1 && copy.get() != &image) {
-        copy->ResizeUncleared(image.width(), image.height());
-    } else {
-        copy = gfx::Surface::Uninitialized(image.width(), image.height());
-    }
+    gfx::SurfacePtr copy = gfx::Surface::ForOverwrite(std::move(reuse), image.width(), image.height(), &image);
     if (copy->width() == 0 || copy->height() == 0) return copy;
     cairo_surface_flush(image.cairo());
     cairo_surface_flush(copy->cairo());
