@@ -24,9 +24,9 @@ struct ColorKeyCase {
     std::uint32_t painted;  // the frame's pixels on the main window's surface
 };
 
-class ColorKeyTest : public BrowserTest, public ::testing::WithParamInterface<ColorKeyCase> {};
+class FrameColorKeyTest : public BrowserTest, public ::testing::WithParamInterface<ColorKeyCase> {};
 
-TEST_P(ColorKeyTest, TheBackgroundColourIsTheKeySoTheSkinShowsThroughAroundThePageArea) {
+TEST_P(FrameColorKeyTest, TheBackgroundColourIsTheKeySoTheSkinShowsThroughAroundThePageArea) {
     const ColorKeyCase& c = GetParam();
     WriteSkin("skin/Default/", {skin::kTitle, c.skinColor});
     Then([&] {
@@ -47,12 +47,12 @@ TEST_P(ColorKeyTest, TheBackgroundColourIsTheKeySoTheSkinShowsThroughAroundThePa
         EXPECT_EQ(MainFrameSurfacePixel(20, 300), c.painted) << "left of it";
         EXPECT_EQ(MainFrameSurfacePixel(425, 670), c.painted) << "below it";
         EXPECT_EQ(MainFrameSurfacePixel(425, 300), 0u) << "the page area";
-        // What the screen shows through the key: mainframe/ColorKeyTest, pixel by pixel.
+        // What the screen shows through the key: ColorKeyTest.cpp, pixel by pixel.
     });
     EXPECT_EQ(Run(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SkinColors, ColorKeyTest,
+INSTANTIATE_TEST_SUITE_P(SkinColors, FrameColorKeyTest,
                          ::testing::Values(ColorKeyCase{"FF00FF", RGB(0xFF, 0x00, 0xFF), 0xFFFF00FF},
                                            // Red and blue unequal: the key is still the very colour painted.
                                            ColorKeyCase{"0B487F", RGB(0x0B, 0x48, 0x7F), 0xFF0B487F}));
