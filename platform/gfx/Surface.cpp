@@ -114,7 +114,23 @@ std::shared_ptr<Surface> Surface::ForOverwrite(std::shared_ptr<Surface> candidat
     return candidate;
 }
 
-void Surface::Resize(int width, int height) { Allocate(width, height, true); }
+cairo_surface_t* Surface::cairo() const {
+    // Surfaces are made on the heap and held as non-const (SurfacePtr): giving a blank one its
+    // pixels here is what its owner would otherwise have done at construction.
+    if (!m_surface) const_cast<Surface*>(this)->Allocate(m_width, m_height, true);
+    return m_surface;
+}
+
+void Surface::Resize(int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (!m_surface && cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width) > 0 && FitsImageCaps(width, height)) {
+        m_width = width;
+        m_height = height;
+        return;
+    }
+    Allocate(width, height, true);
+}
 
 void Surface::ResizeUncleared(int width, int height) {
     if (width != m_width || height != m_height) Allocate(width, height, false);
@@ -160,6 +176,7 @@ void Surface::SetSurface(cairo_surface_t* surface) {
 }
 
 void Surface::Clear() {
+    if (IsBlank()) return;
     cairo_t* cr = cairo_create(m_surface);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_paint(cr);
@@ -167,7 +184,7 @@ void Surface::Clear() {
 }
 
 std::uint32_t Surface::Pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return 0;
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height || IsBlank()) return 0;
     cairo_surface_flush(m_surface);
     const unsigned char* data = cairo_image_surface_get_data(m_surface);
     if (!data) return 0;
@@ -184,7 +201,7 @@ std::uint32_t Surface::UnpremultipliedPixel(int x, int y) const {
 }
 
 bool Surface::WritePng(const std::string& path) const {
-    cairo_surface_flush(m_surface);
+    cairo_surface_flush(cairo());
     return cairo_surface_write_to_png(m_surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 

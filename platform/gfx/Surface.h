@@ -23,7 +23,9 @@ constexpr bool FitsImageCaps(std::int64_t width, std::int64_t height) {
 class Surface {
 public:
     // A new surface is fully transparent (all pixels 0). Negative sizes count as 0; a size
-    // cairo cannot hold gives a surface of 0 x 0.
+    // cairo cannot hold gives a surface of 0 x 0. It stays blank, without pixels, until
+    // something asks for them (cairo()): a window nothing paints on costs neither memory nor
+    // composition time.
     Surface(int width, int height);
     // Takes over an image surface of any format; it is converted to ARGB32 when it is not (an
     // RGB24 surface in place, its pixels made opaque, without a second copy).
@@ -42,14 +44,17 @@ public:
 
     int width() const { return m_width; }
     int height() const { return m_height; }
-    cairo_surface_t* cairo() const { return m_surface; }
+    // The cairo image; gives a blank surface its (transparent) pixels.
+    cairo_surface_t* cairo() const;
+    // Nothing has asked for the pixels yet: every one is transparent.
+    bool IsBlank() const { return m_surface == nullptr; }
 
     // The pixel at (x, y) as 0xAARRGGBB, premultiplied as stored; 0 outside the surface.
     std::uint32_t Pixel(int x, int y) const;
     // The same pixel with the alpha divided out again (what a viewer of a PNG would see).
     std::uint32_t UnpremultipliedPixel(int x, int y) const;
 
-    // Changes the size; the content is cleared to transparent.
+    // Changes the size; the content is cleared to transparent. A blank surface stays blank.
     void Resize(int width, int height);
     // Changes the size, leaving the content undefined, for a caller that overwrites every pixel.
     void ResizeUncleared(int width, int height);
@@ -68,6 +73,7 @@ private:
 
     int m_width = 0;
     int m_height = 0;
+    // Null while the surface is blank.
     cairo_surface_t* m_surface = nullptr;
 };
 

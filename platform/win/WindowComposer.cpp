@@ -182,8 +182,11 @@ void DrawChildren(cairo_t* cr, const Window& window) {
         cairo_translate(cr, child->rect.left, child->rect.top);
         cairo_rectangle(cr, 0, 0, Width(child->rect), Height(child->rect));
         cairo_clip(cr);
-        cairo_set_source_surface(cr, child->surface->cairo(), 0, 0);
-        cairo_paint(cr);
+        // A child nothing has painted on (a page's host, all covered by the page) adds nothing.
+        if (!child->surface->IsBlank()) {
+            cairo_set_source_surface(cr, child->surface->cairo(), 0, 0);
+            cairo_paint(cr);
+        }
         DrawChildren(cr, *child);
         cairo_restore(cr);
     }

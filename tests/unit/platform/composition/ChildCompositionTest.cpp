@@ -53,6 +53,26 @@ TEST_F(ChildCompositionTest, ChildrenLieOverTheirParentInZOrderClippedToIt) {
     EXPECT_TRUE(MatchesPicture(*ComposeWindowImage(a), {"bbbbb", "bbbbb", "bbbyy", "bbbyy"}, kPalette, "child-a"));
 }
 
+TEST_F(ChildCompositionTest, AChildThatNeverPaintsShowsWhatLiesUnderItAndItsOwnChildren) {
+    // Like a page's host window: it erases nothing and paints nothing, its child shows a page.
+    HWND top = CreatePopup({0, 0, 6, 4});
+    HWND host = CreateChild(top, {1, 1, 6, 4});
+    HWND page = CreateChild(host, {2, 1, 4, 3});
+    PaintWith(top, RGB(255, 0, 0));
+    On(host, WM_ERASEBKGND, [](HWND, WPARAM, LPARAM) -> std::optional<LRESULT> { return TRUE; });
+    PaintWith(page, RGB(0, 0, 255));
+    PumpPendingMessages();
+
+    EXPECT_TRUE(FindWindowRecord(host)->surface->IsBlank()) << "a window nothing painted on holds no pixels";
+    const Picture expected = {
+        "rrrrrr",
+        "rrrrrr",
+        "rrrbbr",
+        "rrrbbr",
+    };
+    EXPECT_TRUE(MatchesPicture(*backend.FindWindow(top)->image, expected, kPalette, "blank-host"));
+}
+
 TEST_F(ChildCompositionTest, OnlyChangedWindowsArePresentedAgain) {
     HWND first = CreatePopup({0, 0, 4, 4});
     HWND second = CreatePopup({10, 0, 14, 4});

@@ -1,11 +1,14 @@
 // Surfaces that reuse their pixels across size changes: a resized surface is cleared, and a
-// cairo surface someone still holds keeps its own pixels.
+// cairo surface someone still holds keeps its own pixels. A surface nothing asked pixels of has
+// none.
 
 #include "platform/gfx/Surface.h"
 
 #include "PixelCheck.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace qx::gfx {
 namespace {
@@ -60,6 +63,33 @@ TEST(Surface, UnclearedSizesAndEmptyOnes) {
     EXPECT_EQ(surface->width(), 0);
     EXPECT_EQ(surface->Pixel(0, 0), 0u);
     EXPECT_EQ(Surface::Uninitialized(-3, 2)->width(), 0);
+}
+
+TEST(Surface, HoldsNoPixelsUntilAskedForThem) {
+    Surface surface(400, 300);
+    EXPECT_TRUE(surface.IsBlank());
+    EXPECT_EQ(surface.Pixel(10, 10), 0u);
+    surface.Resize(500, 200);
+    surface.Clear();
+    EXPECT_TRUE(surface.IsBlank()) << "a blank surface stays blank through a resize and a clear";
+    EXPECT_EQ(surface.width(), 500);
+    EXPECT_EQ(surface.height(), 200);
+
+    // Asked for, the pixels come transparent and of the size last given.
+    cairo_surface_t* image = surface.cairo();
+    EXPECT_FALSE(surface.IsBlank());
+    EXPECT_EQ(cairo_image_surface_get_width(image), 500);
+    EXPECT_EQ(cairo_image_surface_get_height(image), 200);
+    EXPECT_EQ(surface.Pixel(499, 199), 0u);
+    Fill(surface, 1, 0, 0);
+    EXPECT_EQ(surface.Pixel(499, 199), 0xFFFF0000u);
+
+    // Sizes cairo cannot hold still come out 0 x 0.
+    for (const auto& [width, height] : {std::pair{-4, 10}, std::pair{40000, 1}, std::pair{1 << 30, 1 << 30}}) {
+        Surface outside(width, height);
+        EXPECT_EQ(outside.width() * outside.height(), 0) << width << " x " << height;
+        EXPECT_EQ(outside.Pixel(0, 0), 0u);
+    }
 }
 
 }  // namespace
