@@ -4,6 +4,7 @@
 #include "platform/gfx/GdiPlusObjects.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -68,6 +69,20 @@ void DrawNatural(GpGraphicsObject& g, GpImageObject& img, const Rect& dst, const
     Composite(g, from, img.surface->cairo(), *box, static_cast<int>(sx), static_cast<int>(sy));
 }
 
+// Whether every pixel of the image is fully opaque.
+bool IsOpaque(pixman_image_t* image) {
+    const int width = pixman_image_get_width(image), height = pixman_image_get_height(image);
+    const auto* row = reinterpret_cast<const unsigned char*>(pixman_image_get_data(image));
+    const int stride = pixman_image_get_stride(image);
+    for (int y = 0; y < height; ++y, row += stride) {
+        const auto* pixel = reinterpret_cast<const std::uint32_t*>(row);
+        for (int x = 0; x < width; ++x) {
+            if ((pixel[x] >> 24) != 0xFF) return false;
+        }
+    }
+    return true;
+}
+
 // An image repeated at its own size from the rectangle's top-left corner: one composite with a
 // repeating source, whatever the number of tiles.
 void DrawTiled(GpGraphicsObject& g, GpImageObject& img, const RECT& rect) {
@@ -78,9 +93,24 @@ void DrawTiled(GpGraphicsObject& g, GpImageObject& img, const RECT& rect) {
     // The tile phase of the cut corner; the rectangle's own corner is tile (0, 0).
     const auto sx = static_cast<int>((box->x - box->dx) % width);
     const auto sy = static_cast<int>((box->y - box->dy) % height);
-    pixman_image_set_repeat(from, PIXMAN_REPEAT_NORMAL);
-    Composite(g, from, img.surface->cairo(), *box, sx, sy);
-    pixman_image_set_repeat(from, PIXMAN_REPEAT_NONE);
+    // An opaque tile that covers much more than itself (a skin's background) is copied, not
+    // blended: seen through an opaque format, pixman takes its copying path. The image may have
+    // been drawn on since the last time, so it is looked at again, which costs a fraction of
+    // the area it fills.
+    const long long area = static_cast<long long>(box->width) * box->height;
+    pixman_image_t* opaque = nullptr;
+    if (area >= 8LL * width * height) {
+        cairo_surface_flush(img.surface->cairo());
+        if (IsOpaque(from)) {
+            opaque = pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height, pixman_image_get_data(from),
+                                              pixman_image_get_stride(from));
+        }
+    }
+    pixman_image_t* source = opaque ? opaque : from;
+    pixman_image_set_repeat(source, PIXMAN_REPEAT_NORMAL);
+    Composite(g, source, img.surface->cairo(), *box, sx, sy);
+    pixman_image_set_repeat(source, PIXMAN_REPEAT_NONE);
+    if (opaque) pixman_image_unref(opaque);
 }
 
 // An image drawn onto its own target reads from a copy.

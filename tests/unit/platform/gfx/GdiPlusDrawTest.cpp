@@ -97,19 +97,43 @@ constexpr TiledCase kTiledCases[] = {
 };
 
 TEST_F(GdiplusDraw, ARepeatingDrawGivesThePixelsOfTheTiles) {
+    // An opaque tile and one with a translucent pixel: a large area takes the opaque one's
+    // copying path, which must not be taken for the other.
     for (const TiledCase& c : kTiledCases) {
-        const test::Picture blank(8, std::string(10, 'w'));
-        const test::Picture tile{"abc", "dhf"};
-        GpBitmap* expected = Image(blank);
-        Tile(GraphicsOn(expected), Image(tile), c.rect);
-        GpBitmap* actual = Image(blank);
-        EXPECT_EQ(GdipDrawImageTiledI(GraphicsOn(actual), Image(tile), &c.rect), Ok);
-        const Surface& want = *SurfaceOfImage(expected);
-        const Surface& got = *SurfaceOfImage(actual);
-        for (int y = 0; y < want.height(); ++y)
-            for (int x = 0; x < want.width(); ++x)
-                ASSERT_EQ(got.Pixel(x, y), want.Pixel(x, y)) << c.name << " at (" << x << ", " << y << ")";
+        for (const test::Picture& tile : {test::Picture{"abc", "dhf"}, test::Picture{"abc", "def"}}) {
+            const test::Picture blank(8, std::string(10, 'w'));
+            GpBitmap* expected = Image(blank);
+            Tile(GraphicsOn(expected), Image(tile), c.rect);
+            GpBitmap* actual = Image(blank);
+            EXPECT_EQ(GdipDrawImageTiledI(GraphicsOn(actual), Image(tile), &c.rect), Ok);
+            const Surface& want = *SurfaceOfImage(expected);
+            const Surface& got = *SurfaceOfImage(actual);
+            for (int y = 0; y < want.height(); ++y)
+                for (int x = 0; x < want.width(); ++x)
+                    ASSERT_EQ(got.Pixel(x, y), want.Pixel(x, y)) << c.name << ", tile " << tile[1] << " at (" << x << ", " << y << ")";
+        }
     }
+}
+
+TEST_F(GdiplusDraw, ATileMadeTranslucentAfterADrawIsBlendedAtTheNext) {
+    GpBitmap* tile = Image({"ab"});
+    const RECT rect{0, 0, 10, 4};
+    EXPECT_EQ(GdipDrawImageTiledI(GraphicsOn(Image(std::vector<std::string>(4, std::string(10, 'w')))), tile, &rect), Ok);
+    // Drawn on since: its second pixel is half transparent now.
+    const SurfacePtr pixels = SurfaceOfImage(tile);
+    cairo_t* cr = cairo_create(pixels->cairo());
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, 0, 0, 1, 0.5);
+    cairo_rectangle(cr, 1, 0, 1, 1);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+
+    GpBitmap* target = Image(std::vector<std::string>(4, std::string(10, 'w')));
+    ASSERT_EQ(GdipDrawImageTiledI(GraphicsOn(target), tile, &rect), Ok);
+    const std::uint32_t blended = SurfaceOfImage(target)->Pixel(1, 0);
+    EXPECT_EQ(SurfaceOfImage(target)->Pixel(0, 0), 0xFF100000u);
+    EXPECT_EQ(blended >> 24, 0xFFu);
+    EXPECT_GT((blended >> 16) & 0xFF, 0x70u) << "white shows through the translucent pixel: " << std::hex << blended;
 }
 
 TEST_F(GdiplusDraw, ARepeatingDrawKeepsToTheContextsOriginClipAndLimits) {
