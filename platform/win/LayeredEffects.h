@@ -9,6 +9,11 @@ namespace qx::win {
 
 // Makes every opaque pixel whose colour is key (a COLORREF, 0x00BBGGRR) fully transparent.
 void ApplyColorKey(gfx::Surface& image, COLORREF key);
+// The same within area (image pixels; cut to the image).
+void ApplyColorKey(gfx::Surface& image, COLORREF key, const RECT& area);
+// Copies from onto to (of the same size) with the key applied on the way: one pass instead of a
+// copy and a keying.
+void CopyWithColorKey(const gfx::Surface& from, gfx::Surface& to, COLORREF key);
 // Scales every pixel by alpha / 255 (premultiplied, so colour and alpha together).
 void ApplyConstantAlpha(gfx::Surface& image, BYTE alpha);
 // Paints source at (x, y) on cr as if every pixel were opaque: a window that is not layered

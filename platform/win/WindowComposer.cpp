@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <unordered_map>
+#include <vector>
 
 using namespace qx::win;
 
@@ -87,6 +88,40 @@ void ComposeLayeredImage(const Window& top, Composed& entry) {
     ApplyConstantAlpha(out, alpha);
 }
 
+// Whether the window, shown, puts any pixel of its own or of a child's on the screen.
+bool PaintsAnything(const Window& window) {
+    if (!(window.style & WS_VISIBLE) || IsEmpty(window.rect)) return false;
+    if (!window.surface->IsBlank()) return true;
+    return std::any_of(window.children.begin(), window.children.end(), [](HWND child) {
+        const Window* record = Find(child);
+        return record && PaintsAnything(*record);
+    });
+}
+
+// The key applies to the whole composed window: a child painting the key colour is see-through
+// as well, and a child's translucent pixel blends with the key colour beneath it before the key
+// is looked at. Where no child paints, the window's own pixels are keyed as they are copied: one
+// pass over the window instead of a copy and a keying; the areas of the children that paint are
+// composed and keyed as a whole.
+void ComposeKeyed(const Window& top, qx::gfx::Surface& out, COLORREF key) {
+    CopyWithColorKey(*top.surface, out, key);
+    std::vector<RECT> painted;
+    for (HWND handle : top.children) {
+        const Window* child = Find(handle);
+        if (child && PaintsAnything(*child)) painted.push_back(child->rect);
+    }
+    if (painted.empty()) return;
+    cairo_t* cr = cairo_create(out.cairo());
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, top.surface->cairo(), 0, 0);
+    for (const RECT& rc : painted) cairo_rectangle(cr, rc.left, rc.top, Width(rc), Height(rc));
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    DrawChildren(cr, top);
+    cairo_destroy(cr);
+    for (const RECT& rc : painted) ApplyColorKey(out, key, rc);
+}
+
 void Compose(const Window& top, Composed& entry) {
     const bool layeredLook = HasLayeredLook(top);
     if (layeredLook && top.layered.image) {
@@ -101,16 +136,17 @@ void Compose(const Window& top, Composed& entry) {
         return;
     }
     qx::gfx::Surface& out = Buffer(entry, Width(top.rect), Height(top.rect));
-    cairo_t* cr = cairo_create(out.cairo());
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, top.surface->cairo(), 0, 0);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    DrawChildren(cr, top);
-    cairo_destroy(cr);
-    // The key applies to the whole composed window: a child painting the key colour is
-    // see-through as well.
-    if (keyed) ApplyColorKey(out, layered.colorKey);
+    if (keyed) {
+        ComposeKeyed(top, out, layered.colorKey);
+    } else {
+        cairo_t* cr = cairo_create(out.cairo());
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, top.surface->cairo(), 0, 0);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        DrawChildren(cr, top);
+        cairo_destroy(cr);
+    }
     ApplyConstantAlpha(out, alpha);
 }
 

@@ -208,15 +208,62 @@ TEST(LayeredEffectsTest, ColorKeyClearsOnlyOpaquePixelsOfTheKeyColour) {
 }
 
 TEST(LayeredEffectsTest, ColorKeyReachesEveryPixelOfRowsOfAnyWidth) {
-    // Rows are keyed several pixels at a time: the ones left over at a row's end count too.
+    // Rows are keyed several pixels at a time: the ones left over at a row's end count too; the
+    // same in place, within an area, and on a copy.
     const Palette palette = {{'k', 0xFF102030}, {'s', 0xFF302010}, {'.', 0}};
     for (const std::string row : {"k", "sk", "kks", "kskk", "skkks", "kkkkkkk", "sssskkkkk", "kssskkkksk"}) {
-        gfx::SurfacePtr image = gfx::test::SurfaceOfPicture({row, row}, palette);
-        ApplyColorKey(*image, kKey);
         std::string keyed = row;
         for (char& c : keyed) c = c == 'k' ? '.' : c;
+        gfx::SurfacePtr image = gfx::test::SurfaceOfPicture({row, row}, palette);
+        ApplyColorKey(*image, kKey);
         EXPECT_TRUE(MatchesPicture(*image, {keyed, keyed}, palette, "color-key-" + row));
+
+        gfx::SurfacePtr source = gfx::test::SurfaceOfPicture({row, row}, palette);
+        auto copy = std::make_shared<gfx::Surface>(source->width(), source->height());
+        CopyWithColorKey(*source, *copy, kKey);
+        EXPECT_TRUE(MatchesPicture(*copy, {keyed, keyed}, palette, "color-key-copy-" + row));
+        EXPECT_TRUE(MatchesPicture(*source, {row, row}, palette, "color-key-source-" + row)) << "the source is left alone";
+
+        // The second row from the second pixel on; an area reaching past the image is cut.
+        gfx::SurfacePtr part = gfx::test::SurfaceOfPicture({row, row}, palette);
+        ApplyColorKey(*part, kKey, RECT{1, 1, 100, 9});
+        EXPECT_TRUE(MatchesPicture(*part, {row, row.substr(0, 1) + keyed.substr(1)}, palette, "color-key-area-" + row));
     }
+}
+
+TEST_F(LayeredCompositionTest, AKeyedWindowIsKeyedAfterItsChildrenAreDrawn) {
+    // Over the key colour: a child's translucent blue blends with the key first and is no key
+    // colour then; a child painting the key is see-through; a child that paints nothing leaves
+    // the window's own keyed pixels.
+    HWND main = CreateLayeredPopup({0, 0, 6, 1});
+    SetLayeredWindowAttributes(main, kKey, 255, LWA_COLORKEY);
+    PaintWith(main, kKey);
+    HWND translucent = CreateChild(main, {0, 0, 2, 1});
+    On(translucent, WM_PAINT, [](HWND h, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(h, &paint);
+        cairo_t* cr = cairo_create(gfx::SurfaceOfDC(dc)->cairo());
+        cairo_set_source_rgba(cr, 0, 0, 1, 0.5);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        EndPaint(h, &paint);
+        return 0;
+    });
+    HWND keyChild = CreateChild(main, {2, 0, 3, 1});
+    PaintWith(keyChild, kKey);
+    HWND blank = CreateChild(main, {3, 0, 5, 1});
+    On(blank, WM_ERASEBKGND, [](HWND, WPARAM, LPARAM) -> std::optional<LRESULT> { return TRUE; });
+    PumpPendingMessages();
+
+    const gfx::Surface& shown = *backend.FindWindow(main)->image;
+    // Half of the blue over the key colour (0x102030), premultiplied: opaque.
+    for (int x : {0, 1}) {
+        const std::uint32_t pixel = shown.Pixel(x, 0);
+        EXPECT_EQ(pixel >> 24, 0xFFu) << std::hex << pixel;
+        EXPECT_NEAR(static_cast<int>(pixel & 0xFF), 0x98, 1) << std::hex << pixel;
+        EXPECT_NEAR(static_cast<int>((pixel >> 16) & 0xFF), 0x08, 1) << std::hex << pixel;
+    }
+    for (int x : {2, 3, 4, 5}) EXPECT_EQ(shown.Pixel(x, 0), 0u) << x;
 }
 
 }  // namespace
