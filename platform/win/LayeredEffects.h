@@ -11,8 +11,8 @@ namespace qx::win {
 void ApplyColorKey(gfx::Surface& image, COLORREF key);
 // The same within area (image pixels; cut to the image).
 void ApplyColorKey(gfx::Surface& image, COLORREF key, const RECT& area);
-// Copies from onto to (of the same size) with the key applied on the way: one pass instead of a
-// copy and a keying.
+// Copies from onto to with the key applied on the way: one pass instead of a copy and a keying.
+// Images of different sizes are left alone.
 void CopyWithColorKey(const gfx::Surface& from, gfx::Surface& to, COLORREF key);
 // Scales every pixel by alpha / 255 (premultiplied, so colour and alpha together).
 void ApplyConstantAlpha(gfx::Surface& image, BYTE alpha);

@@ -136,9 +136,11 @@ void Compose(const Window& top, Composed& entry) {
         return;
     }
     qx::gfx::Surface& out = Buffer(entry, Width(top.rect), Height(top.rect));
-    if (keyed) {
+    const bool sameSize = top.surface->width() == out.width() && top.surface->height() == out.height();
+    if (keyed && sameSize) {
         ComposeKeyed(top, out, layered.colorKey);
     } else {
+        // SOURCE also clears what a surface of another size does not cover.
         cairo_t* cr = cairo_create(out.cairo());
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_set_source_surface(cr, top.surface->cairo(), 0, 0);
@@ -146,6 +148,7 @@ void Compose(const Window& top, Composed& entry) {
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         DrawChildren(cr, top);
         cairo_destroy(cr);
+        if (keyed) ApplyColorKey(out, layered.colorKey);
     }
     ApplyConstantAlpha(out, alpha);
 }
