@@ -50,9 +50,10 @@ void ApplyColorKey(gfx::Surface& image, COLORREF key, const RECT& area) {
     unsigned char* data = cairo_image_surface_get_data(surface);
     if (!data) return;
     const int stride = cairo_image_surface_get_stride(surface);
+    const std::uint32_t keyed = KeyedPixel(key);
     for (int y = top; y < bottom; ++y) {
         std::uint32_t* row = Row(data, stride, y) + left;
-        CopyKeyed(row, row, right - left, KeyedPixel(key));
+        CopyKeyed(row, row, right - left, keyed);
     }
     cairo_surface_mark_dirty(surface);
 }
@@ -67,7 +68,8 @@ void CopyWithColorKey(const gfx::Surface& from, gfx::Surface& to, COLORREF key) 
     unsigned char* out = cairo_image_surface_get_data(target);
     if (!in || !out) return;
     const int inStride = cairo_image_surface_get_stride(source), outStride = cairo_image_surface_get_stride(target);
-    for (int y = 0; y < from.height(); ++y) CopyKeyed(Row(in, inStride, y), Row(out, outStride, y), from.width(), KeyedPixel(key));
+    const std::uint32_t keyed = KeyedPixel(key);
+    for (int y = 0; y < from.height(); ++y) CopyKeyed(Row(in, inStride, y), Row(out, outStride, y), from.width(), keyed);
     cairo_surface_mark_dirty(target);
 }
 
